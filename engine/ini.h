@@ -1,0 +1,75 @@
+#pragma once
+// INI files in the storage folder, read whole at open and written whole at close (only when
+// something changed, through a temporary file and a rename).
+//
+// Format: "[name]" opens a section; "key=value" splits at the first "="; outer blanks trimmed,
+// inner kept ("saldo 1"); blank lines and lines starting with ";" or "#" are skipped; sections
+// and keys match exactly and may hold spaces, dots and brackets ("global.respuesta[17]").
+// Reals are written as the shortest text that reads back the same double; texts in double
+// quotes with CR, LF and NUL removed. Keys (and section names) are encoded on write and look-up
+// alike: "%", "=", CR, LF, NUL and a leading "[", ";" or "#" become %XX, so no key can split a
+// line or add a section.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class storage;
+
+// One parsed INI document (also usable on its own, e.g. for a downloaded file).
+class ini_document {
+public:
+    static ini_document parse(std::string_view text);
+    std::string serialize() const;
+
+    std::optional<std::string> raw(std::string_view section, std::string_view key) const;
+    double read_real(std::string_view section, std::string_view key, double def) const;
+    std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
+    bool key_exists(std::string_view section, std::string_view key) const;
+    bool section_exists(std::string_view section) const;
+    void write_real(std::string_view section, std::string_view key, double v);
+    void write_string(std::string_view section, std::string_view key, std::string_view v);
+    void delete_key(std::string_view section, std::string_view key);
+    // Sections and keys in file order (decoded), for tests and dumps.
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    static std::string encode_key(std::string_view key);
+    static std::string decode_key(std::string_view key);
+
+private:
+    struct entry { std::string key; std::string value; };  // key encoded, value raw
+    struct section { std::string name; std::vector<entry> entries; };
+    std::vector<section> sections_;
+    section* find_section(std::string_view name);
+    const section* find_section(std::string_view name) const;
+    void set_raw(std::string_view section, std::string_view key, std::string value);
+};
+
+// The game's ini_open/ini_close style access: at most one file open at a time.
+class ini_access {
+public:
+    explicit ini_access(storage& st) : st_(st) {}
+    bool open(std::string_view file);  // a missing file reads as empty; false for a refused name
+    void close();                       // writes the file only if something changed
+    bool is_open() const { return open_; }
+
+    double read_real(std::string_view section, std::string_view key, double def) const;
+    std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
+    void write_real(std::string_view section, std::string_view key, double v);
+    void write_string(std::string_view section, std::string_view key, std::string_view v);
+    bool key_exists(std::string_view section, std::string_view key) const;
+    bool section_exists(std::string_view section) const;
+    void delete_key(std::string_view section, std::string_view key);
+
+private:
+    storage& st_;
+    bool open_ = false;
+    bool dirty_ = false;
+    std::string file_;
+    ini_document doc_;
+};
+
+}  // namespace engine

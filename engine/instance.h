@@ -1,0 +1,169 @@
+#pragma once
+// Instances of objects. Every object of the game is a class deriving from engine::instance,
+// named exactly as the game names the object, declared with ENGINE_OBJECT(name) in its class
+// body and registered with ENGINE_REGISTER_OBJECT(name) in its .cpp (so rooms can place it).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/canvas.h"
+#include "engine/events.h"
+#include "engine/fields.h"
+#include "engine/input.h"
+#include "engine/web.h"
+
+namespace engine {
+
+class instance;
+class runtime;
+
+struct object_type {
+    std::string name;
+    int index = 0;  // dense index, for per-object lists
+    std::function<std::unique_ptr<instance>()> factory;
+};
+const object_type& register_object(const char* name, std::function<std::unique_ptr<instance>()> factory);
+const object_type* find_object(std::string_view name);  // nullptr when unknown
+
+template <class T>
+const object_type& type_of() {
+    static const object_type& t = register_object(T::engine_object_name, [] { return std::make_unique<T>(); });
+    return t;
+}
+
+struct bbox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// alarm[i] = n arms alarm i to fire n frames from now (n <= 0 disarms); reading gives the
+// frames left, or -1 when unarmed.
+class alarm_set {
+public:
+    class ref {
+    public:
+        ref(alarm_set& s, int i) : s_(s), i_(i) {}
+        ref& operator=(double n) { s_.set(i_, n); return *this; }
+        ref& operator=(const ref& o) { s_.set(i_, o.s_.get(o.i_)); return *this; }
+        ref& operator-=(double n) { int v = s_.get(i_); if (v > 0) s_.set(i_, v - n); return *this; }
+        ref& operator+=(double n) { int v = s_.get(i_); s_.set(i_, (v > 0 ? v : 0) + n); return *this; }
+        operator int() const { return s_.get(i_); }
+    private:
+        alarm_set& s_;
+        int i_;
+    };
+    ref operator[](int i) { return ref(*this, i); }
+    int operator[](int i) const { return get(i); }
+    void set(int i, double n);
+    int get(int i) const;
+    void clear();
+
+    // Engine side: absolute frame at which each alarm fires (-1 unarmed).
+    std::array<std::int64_t, 12> at;
+    alarm_set() { at.fill(-1); }
+    instance* owner = nullptr;
+};
+
+class instance {
+public:
+    instance();
+    virtual ~instance() = default;
+    instance(const instance&) = delete;
+    instance& operator=(const instance&) = delete;
+
+    virtual const object_type& type() const = 0;
+    const std::string& object_name() const { return type().name; }
+
+    // Built-in fields.
+    std::int64_t id = 0;  // unique for the run, never reused
+    double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+    double hspeed = 0, vspeed = 0, gravity = 0;
+    const sprite_def* sprite_index = nullptr;
+    const sprite_def* mask_index = nullptr;  // nullptr: the sprite's own shape
+    double image_index = 0, image_speed = 1, image_xscale = 1, image_yscale = 1, image_angle = 0;
+    int image_blend = c_white;
+    double image_alpha = 1;
+    double depth = 0;
+    bool visible = true;
+    bool solid = false;
+    bool persistent = false;  // outlives room changes
+    alarm_set alarm;
+
+    // Events (empty by default; override only what the object handles).
+    virtual void on_create() {}
+    virtual void on_destroy() {}
+    virtual void on_step() {}
+    virtual void on_end_step() {}
+    virtual void on_alarm(int /*n*/) {}
+    virtual void on_draw(canvas& c) { draw_self(c); }  // room layer
+    virtual void on_draw_gui(canvas& /*c*/) {}          // screen-fixed layer
+    virtual void on_game_start() {}
+    virtual void on_outside_room() {}
+    // Collision with an instance of one of collision_types(), which lists the other objects in
+    // the order their responses run. `other` is the touched instance.
+    virtual std::span<const object_type* const> collision_types() const { return {}; }
+    virtual void on_collision(instance& /*other*/) {}
+    // Pointer events, in this order within the input phase.
+    virtual void on_mouse_leave() {}
+    virtual void on_pressed() {}          // press on the instance
+    virtual void on_global_pressed() {}   // press anywhere
+    virtual void on_held() {}             // down over the instance
+    virtual void on_global_held() {}
+    virtual void on_released() {}         // release over the instance (wherever the press began)
+    virtual void on_global_released() {}
+    virtual void on_key_release(key /*k*/) {}
+    // Asynchronous events; an object that handles a kind says so, so that events nobody handles
+    // can be held for the next room.
+    virtual bool handles_web() const { return false; }
+    virtual void on_web(const web_event& /*e*/) {}
+    virtual bool handles_ads() const { return false; }
+    virtual void on_ad(const ad_event& /*e*/) {}
+    virtual bool handles_system() const { return false; }
+    virtual void on_system(const system_event& /*e*/) {}
+
+    // Named fields (ids of the per-instance set-up, read by tests).
+    virtual void fields(field_visitor& /*v*/) {}
+    bool set_field(std::string_view name, double v);
+    bool set_field_text(std::string_view name, const std::string& v);
+    std::optional<double> get_field(std::string_view name);
+
+    // Helpers.
+    void draw_self(canvas& c);
+    void destroy();  // instance_destroy(): runs on_destroy at once
+    bool removed() const { return removed_; }
+    bool active() const { return active_ && !removed_; }
+    void set_sprite(std::string_view name);  // nullptr when unknown
+    void set_mask(std::string_view name);
+    const sprite_def* collision_sprite() const { return mask_index ? mask_index : sprite_index; }
+    bbox bounding_box() const;
+    bool contains_point(double px, double py) const;  // mask shape holds the point
+    bool meets(const instance& other) const;            // shapes overlap at current positions
+    bool meets_rect(double x1, double y1, double x2, double y2) const;
+    bool is(const object_type& t) const { return &type() == &t; }
+    template <class T>
+    bool is() const { return &type() == &type_of<T>(); }
+    std::int64_t creation_order() const { return order_; }
+
+private:
+    friend class runtime;
+    bool removed_ = false;
+    bool active_ = true;
+    bool fresh_ = true;  // created during the current phase: joins from the next one
+    std::int64_t order_ = 0;
+    std::int64_t deactivated_at_ = -1;
+    bool was_over_ = false;
+};
+
+}  // namespace engine
+
+#define ENGINE_OBJECT(cls)                                                            \
+public:                                                                               \
+    static constexpr const char* engine_object_name = #cls;                          \
+    const ::engine::object_type& type() const override { return ::engine::type_of<cls>(); }
+
+#define ENGINE_REGISTER_OBJECT(cls) \
+    [[maybe_unused]] static const ::engine::object_type& engine_registered_##cls = ::engine::type_of<cls>();
