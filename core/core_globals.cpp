@@ -57,6 +57,7 @@ void core_globals::visit(engine::field_visitor& v) {
     v.num("saldo", saldo);
     v.opt_flag("_boost_apuesta_active", _boost_apuesta_active);
     v.opt_num("_partidas_perdidas_seguidas", _partidas_perdidas_seguidas);
+    v.opt_flag("net_warned", net_warned);
     v.opt_text("_tg_target_room", _tg_target_room);
     v.num("_tg_progress", _tg_progress);
     v.num("_tg_total_groups", _tg_total_groups);

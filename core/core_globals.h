@@ -52,6 +52,7 @@ struct core_globals {
     double saldo = 0;
     std::optional<bool> _boost_apuesta_active;
     std::optional<double> _partidas_perdidas_seguidas;
+    std::optional<bool> net_warned;  // the no-connection line was logged this run
     // Texture manager; _tg_target_room existing means start-up has run.
     std::vector<std::string> _tg_loading_list;
     std::optional<std::string> _tg_target_room;  // room name, "-1" when none stored

@@ -1,0 +1,211 @@
+#include "core/lever.h"
+
+#include <algorithm>
+
+#include "core/ball.h"
+#include "core/buttons.h"
+#include "core/game.h"
+#include "core/round_end.h"
+#include "holes/hueco.h"
+
+ENGINE_REGISTER_OBJECT(palanca)
+
+namespace {
+constexpr double mesa_poker = 17;
+
+// Objects of other parts of the game that the lever only names: the first-play tutorial, the
+// Poker controller and the notice dialog. They may not be built in; then nothing happens.
+std::vector<engine::instance*> instances_named(std::string_view object) {
+    std::vector<engine::instance*> out;
+    const engine::object_type* t = engine::find_object(object);
+    if (!t) return out;
+    for (engine::instance* i : game().all_instances())
+        if (i->is(*t)) out.push_back(i);
+    return out;
+}
+}  // namespace
+
+bool is_menu_room(std::string_view room) { return room == "Menu" || room == "Seleccion" || room == "Tienda"; }
+
+bool palanca::in_menu_room() const { return is_menu_room(game().room()); }
+
+void palanca::on_create() {
+    auto& gm = game();
+    auto& g = gm.g;
+    set_sprite("spalanca");
+    image_speed = 0;
+    solid = false;
+    gm.audio.set_gain("spring", 0.2);
+    if (!g.reward_pending) g.reward_pending = std::string();
+    if (!g.banner_visible) g.banner_visible = false;
+    for (int i = 1; i <= 14; ++i) g.fruta[i] = 0;
+    g.game_final = 0;
+    for (int i = 1; i <= 20; ++i) g.Numinic[i] = 0;
+    // A table left during the extra-ball window would otherwise refuse every bet and turn the
+    // first play into a round end.
+    g.incierto = 0;
+    g.bolas = 0;
+    for (hueco* h : gm.each<hueco>()) h->reala = 0;
+    alarm[5] = 2;
+}
+
+bool palanca::tutorial_locks() const {
+    for (engine::instance* t : instances_named("obj_tutorial"))
+        if (t->get_field("bloquear_input").value_or(0) != 0) return true;
+    return false;
+}
+
+void palanca::on_step() {
+    auto& gm = game();
+    auto& g = gm.g;
+    if (abriendo == 1) {
+        if (g.master_audio < 1 && g.master_audiog == 1) g.master_audio += 0.02;
+        if (alpha_feik > 0)
+            alpha_feik -= 0.1;
+        else
+            abriendo = 2;
+    }
+    gm.audio.set_master_gain(g.master_audio);
+    if (!g._app_open_block) g._app_open_block = 0;
+    if (*g._app_open_block > 0) *g._app_open_block -= 1;
+    if (!tutorial_locks()) touch_input();
+}
+
+void palanca::touch_input() {
+    auto& gm = game();
+    const auto& p = gm.input.ptr;
+    if (p.pressed) {
+        bool on_button = false;
+        for (botones* b : gm.each<botones>())
+            if (b->contains_point(p.room_x, p.room_y)) on_button = true;
+        if (!on_button) {
+            click = 1;
+            _pull_start_y = p.room_y;
+        }
+    }
+    if (click == 1 && p.held) {
+        const double d = p.room_y - _pull_start_y;
+        frt = std::clamp(d / spring_height, 0.0, 1.0);
+        y = rest_y() + std::clamp(d, 0.0, spring_height);
+        fuerza = full_force * frt;
+        if (frt > 0 && !gm.audio.is_playing("spring")) {
+            gm.audio.set_pitch("spring", 0.5 + frt);
+            gm.audio.play("spring", 1, false);
+        }
+    }
+    if (p.released && click == 1) release();
+}
+
+void palanca::release() {
+    alarm[0] = 3;
+    vspeed = 0;
+    fuerzaball = -fuerza;
+    launch();
+    click = 0;
+    frt = 0;
+}
+
+void palanca::launch() {
+    auto& gm = game();
+    ball* b = gm.nearest<ball>(x, y - spring_height * image_yscale);
+    if (!b) return;
+    // The lane: 50 px to each side, from the spring's top down to just above the rest point.
+    const double top = rest_y() - (300 + 3 * b->vspeed);
+    if (!b->meets_rect(x - 50, y - spring_height, x + 50, top)) return;
+    b->vspeed = -launch_factor * fuerza;
+    if (frt > 0) gm.audio.play("s_resorte", 1, false, 0.8, 0.2 + frt);
+}
+
+void palanca::on_alarm(int n) {
+    auto& gm = game();
+    auto& g = gm.g;
+    switch (n) {
+        case 0:  // snap back
+            fuerza = 0;
+            fuerzaball = 0;
+            y = rest_y();
+            break;
+        case 1:  // extra-ball countdown
+            if (g.incierto > 0) {
+                g.incierto -= 1;
+                alarm[1] = 60;
+            } else if (g.mesa == mesa_poker) {
+                for (engine::instance* c : instances_named("controles")) c->alarm[1] = 10;
+            } else {
+                game_ending(gm);
+            }
+            break;
+        case 2:  // end of the lock-out
+            g.game_final = 0;
+            break;
+        case 5:
+            if (!in_menu_room()) {
+                // The tutorial is offered once, even if the player leaves it half-way.
+                if (engine::find_object("obj_tutorial") && g.tutorial_visto == 0 &&
+                    instances_named("obj_tutorial").empty()) {
+                    g.tutorial_visto = 1;
+                    if (gm.ini.open("savedata.ini")) {
+                        gm.ini.write_real("save1", "tutorial_visto", 1);
+                        gm.ini.close();
+                    }
+                    gm.create_by_name("obj_tutorial", 0, 0, -9999);
+                }
+                if (g.banner_visible && *g.banner_visible) gm.ads().banner_hide();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void palanca::on_draw(engine::canvas& c) {
+    const double squeeze = 1 - (y - rest_y()) / spring_height;
+    c.sprite(sprite_index, 0, x, rest_y(), 1, squeeze, 0, engine::c_white, 1);
+    c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + 27, 1, 1, 0, engine::c_white, 1);
+}
+
+void palanca::on_draw_gui(engine::canvas& c) {
+    c.sprite(engine::find_sprite("snegro"), 0, 0, 0, 15, 30, 0, engine::c_black, alpha_feik);
+}
+
+// Menu rooms: the lever there is pulled by grabbing it and follows the finger by speed.
+void palanca::on_pressed() {
+    if (!in_menu_room()) return;
+    if (!instances_named("obj_modal_reward").empty()) return;
+    click = 1;
+}
+
+void palanca::on_global_held() {
+    if (!in_menu_room() || click != 1) return;
+    auto& gm = game();
+    const double ty = gm.input.ptr.room_y;
+    const double rest = rest_y();
+    frt = (y - rest) / spring_height;
+    if (ty > rest - spring_height && ty < rest) {
+        vspeed = ((ty + spring_height) - y) / 2;
+        if (vspeed != 0 && !gm.audio.is_playing("spring")) {
+            gm.audio.set_pitch("spring", 0.5 + frt);
+            gm.audio.play("spring", 1, false);
+        }
+    } else if (ty > rest) {
+        vspeed = ((rest + spring_height) - y) / 2;
+    } else if (ty < rest - spring_height) {
+        vspeed = (rest - y) / 2;
+    }
+    fuerza = full_force * frt;
+}
+
+void palanca::on_global_released() {
+    if (!in_menu_room()) return;
+    release();
+}
+
+void palanca::fields(engine::field_visitor& v) {
+    v.num("frt", frt);
+    v.num("fuerza", fuerza);
+    v.num("fuerzaball", fuerzaball);
+    v.num("click", click);
+    v.num("_pull_start_y", _pull_start_y);
+    v.num("alpha_feik", alpha_feik);
+    v.num("abriendo", abriendo);
+}

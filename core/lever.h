@@ -1,0 +1,48 @@
+#pragma once
+// The spring lever at the foot of the launch lane, which is also the controller of the room
+// that holds it: it clears the round counters when the room starts, fades the screen in,
+// raises and applies the master volume, opens the first-play tutorial, runs the extra-ball
+// countdown (alarm 1) and the end of the lock-out after a round (alarm 2). As a plunger it
+// turns a downward drag anywhere (up to 255 px) into a pull and launches the ball in the lane.
+// The advert callbacks and the resume event it receives belong with the advert loader.
+#include "engine/engine.h"
+
+class palanca : public engine::instance {
+    ENGINE_OBJECT(palanca)
+public:
+    static constexpr double spring_height = 255;  // px, scaled by the vertical scale
+    static constexpr double full_force = 105;
+    static constexpr double launch_factor = 1.2;
+
+    double frt = 0;         // pull 0..1
+    double fuerza = 0;      // 105 x frt
+    double fuerzaball = 0;  // what a resting ball takes: -fuerza for 3 frames after a release
+    double click = 0;       // a pull is in progress
+    double _pull_start_y = 0;
+    double alpha_feik = 1;  // the fade-in overlay
+    double abriendo = 1;    // 1 fading in, 2 done
+
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int n) override;
+    void on_draw(engine::canvas& c) override;
+    void on_draw_gui(engine::canvas& c) override;
+    // Menu rooms only.
+    void on_pressed() override;
+    void on_global_held() override;
+    void on_global_released() override;
+    void fields(engine::field_visitor& v) override;
+
+    // The rest position is where the room placed the lever.
+    double rest_y() const { return ystart; }
+
+private:
+    void touch_input();
+    void release();
+    void launch();
+    bool tutorial_locks() const;
+    bool in_menu_room() const;
+};
+
+// Menu rooms, where the lever is a toy and not a room controller for a table.
+bool is_menu_room(std::string_view room);
