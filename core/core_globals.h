@@ -54,9 +54,12 @@ struct core_globals {
     std::optional<double> _partidas_perdidas_seguidas;
     std::optional<bool> net_warned;  // the no-connection line was logged this run
     // Texture manager; _tg_target_room existing means start-up has run.
-    std::vector<std::string> _tg_loading_list;
+    std::vector<std::string> _tg_loading_list;   // requested, not yet fetched, in request order
     std::optional<std::string> _tg_target_room;  // room name, "-1" when none stored
     double _tg_progress = 0, _tg_total_groups = 0, _tg_loaded_groups = 0;
+
+    // Start-up has run (the texture manager's target room exists).
+    bool started() const { return _tg_target_room.has_value(); }
 
     void visit(engine::field_visitor& v);
 };

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/fields.h"
+#include "machines/metro/metro_globals.h"
 
-struct machines_globals {
-    void visit(engine::field_visitor& /*v*/) {}
+struct machines_globals : metro_globals {
+    void visit(engine::field_visitor& v) { metro_globals::visit(v); }
 };

@@ -1,0 +1,137 @@
+// The loading screen: black room, the casino marquee, the progress bar and its texts.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/game.h"
+#include "core/loading.h"
+
+namespace {
+
+using engine::image;
+using engine::rgb;
+using engine::rgba;
+
+const rgba gold = rgb(255, 200, 64);
+const rgba gold_dark = rgb(150, 95, 10);
+const rgba wine = rgb(120, 0, 24);
+
+void star(image& img, double cx, double cy, double r, rgba c) {
+    std::vector<engine::pt> p;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        const double rr = (i % 2 == 0) ? r : r * 0.28;
+        p.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    img.fill_polygon(p, c);
+}
+
+void chip(image& img, double cx, double cy, double r, rgba body) {
+    img.fill_circle(cx + 6, cy + 8, r, rgb(0, 0, 0, 120));  // shadow
+    img.fill_circle(cx, cy, r, body);
+    for (int i = 0; i < 6; ++i) {  // edge notches
+        const double a = i * 3.14159265358979 / 3;
+        const double ca = std::cos(a), sa = std::sin(a);
+        const double w = r * 0.2;
+        std::vector<engine::pt> p = {
+            {cx + ca * r * 0.72 - sa * w, cy + sa * r * 0.72 + ca * w},
+            {cx + ca * r * 0.98 - sa * w, cy + sa * r * 0.98 + ca * w},
+            {cx + ca * r * 0.98 + sa * w, cy + sa * r * 0.98 - ca * w},
+            {cx + ca * r * 0.72 + sa * w, cy + sa * r * 0.72 - ca * w},
+        };
+        img.fill_polygon(p, rgb(245, 240, 230));
+    }
+    img.stroke_circle(cx, cy, r * 0.62, r * 0.06, rgb(245, 240, 230));
+    img.fill_circle(cx, cy, r * 0.5, engine::shade(body, 0.8));
+    img.text(cx, cy, "$", "", r * 0.7, rgb(245, 240, 230), 1, 1);
+    img.stroke_circle(cx, cy, r, 3, engine::shade(body, 0.55));
+}
+
+void paint_logo(image& img, int) {
+    img.radial_gradient(500, 400, 500, rgb(140, 10, 40, 150), rgb(140, 10, 40, 0));
+    // The ball on top.
+    img.fill_ellipse(500, 292, 90, 18, rgb(0, 0, 0, 110));
+    img.shaded_circle(500, 170, 110, rgb(205, 210, 222));
+    // The banner with the name.
+    img.fill_round_rect(66, 304, 880, 190, 44, rgb(0, 0, 0, 140));
+    img.fill_round_rect(60, 290, 880, 190, 44, wine);
+    img.vertical_gradient(80, 300, 840, 80, rgb(255, 255, 255, 40), rgb(255, 255, 255, 0));
+    img.stroke_round_rect(60, 290, 880, 190, 44, 10, gold);
+    img.stroke_round_rect(78, 308, 844, 154, 32, 3, gold_dark);
+    img.text(500, 388, "PINBALL", "", 150, gold, 1, 1, 6, rgb(60, 20, 0));
+    img.text(500, 590, "CASINO", "", 130, rgb(255, 255, 255), 1, 1, 7, wine);
+    // Chips and sparkles.
+    chip(img, 150, 640, 72, rgb(200, 20, 30));
+    chip(img, 850, 640, 72, rgb(20, 120, 60));
+    star(img, 250, 120, 34, gold);
+    star(img, 760, 90, 26, gold);
+    star(img, 830, 210, 18, rgb(255, 240, 180));
+    star(img, 180, 240, 16, rgb(255, 240, 180));
+}
+
+const engine::sprite_def& s_loading_logo = engine::register_sprite([] {
+    engine::sprite_def d;
+    d.name = "s_loading_logo";
+    d.width = 1000;
+    d.height = 760;
+    d.xorigin = 500;
+    d.yorigin = 380;
+    d.mask = engine::mask_shape::none;
+    d.paint = paint_logo;
+    return d;
+}());
+
+// Bulbs around the marquee, lit in two alternating sets.
+void draw_bulbs(engine::canvas& c, double x1, double y1, double x2, double y2, std::int64_t frame) {
+    const double step = 66;
+    int n = 0;
+    const bool phase = (frame / 12) % 2 == 0;
+    auto bulb = [&](double x, double y) {
+        const bool lit = ((n++ % 2) == 0) == phase;
+        if (lit) c.circle(x, y, 22, engine::make_color_rgb(255, 190, 60), 0.25, false);
+        c.circle(x, y, 11, lit ? engine::make_color_rgb(255, 236, 150) : engine::make_color_rgb(90, 60, 20), 1, false);
+    };
+    for (double x = x1; x < x2; x += step) bulb(x, y1);
+    for (double y = y1; y < y2; y += step) bulb(x2, y);
+    for (double x = x2; x > x1; x -= step) bulb(x, y2);
+    for (double y = y2; y > y1; y -= step) bulb(x1, y);
+}
+
+}  // namespace
+
+void obj_loading_controller::on_draw(engine::canvas& c) {
+    auto& game = ::game();
+    const double w = game.room_width(), h = game.room_height();
+    const engine::draw_state saved = c.state;
+
+    c.rect(0, 0, w, h, engine::c_black, 1, false);
+
+    // Marquee.
+    c.sprite(&s_loading_logo, 0, w / 2, h * 0.28);
+    draw_bulbs(c, w * 0.06, h * 0.28 - 430, w * 0.94, h * 0.28 + 430, game.frame());
+
+    // The bar: 10 % to 90 % of the width, its top at half the height, 24 high.
+    const double bx1 = w * 0.1, bx2 = w * 0.9, by1 = h / 2, by2 = by1 + 24;
+    c.round_rect(bx1 - 14, by1 - 14, bx2 + 14, by2 + 14, 18, engine::make_color_rgb(40, 24, 4), 1, false);
+    c.round_rect(bx1 - 14, by1 - 14, bx2 + 14, by2 + 14, 18, engine::make_color_rgb(255, 200, 64), 1, true);
+    c.rect(bx1, by1, bx2, by2, engine::make_color_rgb(51, 51, 51), 1, false);
+    const double fill = std::clamp(_progress_display, 0.0, 1.0) * (bx2 - bx1);
+    if (fill > 0) {
+        c.rect(bx1, by1, bx1 + fill, by2, engine::c_yellow, 1, false);
+        c.rect(bx1, by1 + 3, bx1 + fill, by1 + 9, engine::make_color_rgb(255, 255, 200), 0.7, false);
+    }
+
+    // Texts, white, in the default font at room width / 400.
+    const double scale = w / 400;
+    c.state.font = "";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    c.text(w / 2, by1 - 80, "CARGANDO...", scale, scale, 0, engine::c_white, 1);
+    c.text(w / 2, by2 + 60, engine::num_text(std::floor(_progress_display * 100)) + "%", scale, scale, 0,
+           engine::c_white, 1);
+    const std::string& room = game.g._tg_target_room ? *game.g._tg_target_room : std::string("Menu");
+    c.text(w / 2, by2 + 260, is_menu_room(room) ? "Preparando el casino..." : "Preparando la mesa...", scale * 0.55,
+           scale * 0.55, 0, engine::make_color_rgb(255, 200, 64), 0.9);
+
+    c.state = saved;
+}

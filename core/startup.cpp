@@ -1,0 +1,143 @@
+#include "core/startup.h"
+
+#include <cmath>
+
+#include "core/ads_loader.h"
+#include "core/game.h"
+#include "core/loading.h"
+#include "core/save.h"
+#include "core/save_keys.h"
+#include "machines/metro/metro_routes.h"
+
+namespace sk = save_keys;
+
+void global_valores(pinball_game& game) {
+    auto& g = game.g;
+    auto& ini = game.ini;
+
+    // 1. Fresh draws every run; the generator's start seed comes from the clock or the seed setting.
+    game.rng.randomize();
+
+    // 2. Bring a lost save file back before anything reads or writes it.
+    if (scr_save_restore_from_backup(game))
+        engine::debug("SAVE >> Restaurado savedata.ini desde backup en global_valores");
+
+    // 3.
+    g.tiradas = 0;
+    g.aumentador_brutal = 0;
+    g.deboestar = 0;
+    g.luz_paquito = g.luz_acum_pac = g.luz_entrante = g.in_game_pac = 0;
+    for (int i = 1; i <= 5; ++i) g.Grand[i] = g.Mayor[i] = g.Minor[i] = 0;
+    for (int i = 1; i <= 4; ++i) g.Mini[i] = 0;
+    g.yamelaregalaste1 = g.yamelaregalaste2 = 0;
+
+    // 4.
+    g.cancion = static_cast<double>(game.rng.irandom(9));
+
+    // 5-6. Prize flags and settings, written straight back.
+    ini.open(sk::savedata);
+    for (int i = 1; i <= sk::respuesta_count; ++i) {
+        g.respuesta[i] = sk::read(ini, sk::respuesta(i));
+        sk::write(ini, sk::respuesta(i), g.respuesta[i]);
+    }
+    g.pelotitaskin = sk::read(ini, sk::pelotitaskin);
+    g.regalo_star = sk::read(ini, sk::regalo_star);
+    g.player_dif = sk::read(ini, sk::player_dif);
+    g.tutorial_visto = sk::read(ini, sk::tutorial_visto);
+    sk::write(ini, sk::pelotitaskin, g.pelotitaskin);
+    sk::write(ini, sk::player_dif, g.player_dif);
+    sk::write(ini, sk::regalo_star, g.regalo_star);
+    ini.close();
+
+    // 7.
+    ini.open(sk::mesitas);
+    for (int i = 1; i <= sk::compramesa_count; ++i) g.compramesa[i] = sk::read(ini, sk::compramesa(i));
+    for (int i = 1; i <= sk::compramesa_count; ++i) sk::write(ini, sk::compramesa(i), g.compramesa[i]);
+    ini.close();
+
+    // 8-9.
+    g.estilometro = 1;
+    g.rodillo_1 = 0;
+    g.rodillo_2 = 1;
+    g.rodillo_3 = 2;
+    for (int i = 1; i <= 3; ++i) g.regalo_dracula_2[i] = 0;
+    for (int i = 1; i <= 20; ++i) g.regalo_dracula[i] = g.idmetro[i] = 0;
+    metro_init_config(game);
+
+    // 10.
+    g.horaprro = 0;
+    g.chancesperror = 2;
+    for (int i = 1; i <= 5; ++i) g.ojitofresa[i] = 0;
+
+    // 11.
+    ini.open(sk::savedata);
+    for (int i = 1; i <= sk::fresareal_count; ++i) g.fresareal[i] = sk::read(ini, sk::fresareal(i));
+    g.moned = sk::read(ini, sk::moned);
+    sk::write(ini, sk::moned, g.moned);
+    for (int i = 1; i <= sk::fresareal_count; ++i) sk::write(ini, sk::fresareal(i), g.fresareal[i]);
+    ini.close();
+
+    // 12. "global.valor" takes the coin value of this start-up, so valor is the previous one's.
+    ini.open(sk::savedata);
+    g.fk_bonus_1 = sk::read(ini, sk::fk_bonus_1);
+    g.fk_bonus_2 = sk::read(ini, sk::fk_bonus_2);
+    g.valor = sk::read(ini, sk::global_valor);
+    sk::write(ini, sk::fk_bonus_1, g.fk_bonus_1);
+    sk::write(ini, sk::fk_bonus_2, g.fk_bonus_2);
+    sk::write(ini, sk::global_valor, g.moned);
+    ini.close();
+
+    // 13.
+    g.apuesta_apostado = 2;
+    g.especial_count = 99;
+    for (int i = 1; i <= 23; ++i) g.fruta[i] = 0;
+    for (int i = 1; i <= 20; ++i) g.Numinic[i] = 0;
+    for (int i = 1; i <= 14; ++i) g.palo[i] = 0;
+    for (int i = 1; i <= 4; ++i) g.color[i] = 0;
+    g.ganado = g.apuesta = g.lastapuesta = g.bolas = g.inekite = 0;
+    g.mesa = 0;
+    for (int i = 1; i <= 9; ++i) g.valor_gratis[i] = 0;
+    g.incierto = 0;
+    g.master_audio = 0;
+    g.game_final = 0;
+    g.master_audiog = 1;
+    g.tipo_menu = 1;
+
+    // 14. Starting balance. The stored balance sits under the level the last write recorded.
+    ini.open(sk::savedata);
+    const bool named = !sk::read(ini, sk::name).empty();
+    // A stored "inf" or "nan" is no balance: it counts as missing, like a negative one.
+    double b = scr_read_saldo(ini, -1);
+    if (!std::isfinite(b)) b = -1;
+    ini.close();
+    if (named && b < 0 && game.files.exists(sk::backup)) {
+        ini.open(sk::backup);
+        b = scr_read_saldo(ini, 10000);
+        if (!std::isfinite(b)) b = -1;
+        ini.close();
+        engine::debug("SAVE >> Saldo restaurado desde backup: " + engine::num_text(b));
+    }
+    if (b < 0)
+        g.saldo = named ? 0 : 10000;
+    else
+        g.saldo = b;
+
+    // 15. The Friday code can be used again only on a Friday.
+    ini.open(sk::savedata);
+    if (game.clock.now().weekday != 5) sk::write(ini, sk::codigo(sk::codigo_viernes), 0);
+    ini.close();
+
+    // 16.
+    scr_admob_loader_init(game);
+    if (!g._boost_apuesta_active) g._boost_apuesta_active = false;
+    if (!g._partidas_perdidas_seguidas) g._partidas_perdidas_seguidas = 0.0;
+
+    // 17. Its initialised callback arrives later as an advert event.
+    game.ads().initialize();
+
+    // 18. Each room's lever raises the volume again.
+    game.audio.set_master_gain(0);
+
+    // 19. From here on start-up counts as done.
+    texture_manager_init(game);
+}
