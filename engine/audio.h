@@ -24,13 +24,16 @@ public:
     bool is_playing(std::string_view name) const;
     void stop(std::string_view name);
     void stop_all();
-    // Per-sound gain (0..1) and pitch (>= 0.01), kept for later plays and applied to playing voices.
+    // Per-sound gain (0..1) and pitch (0.01..64), kept for later plays and applied to playing
+    // voices. A gain or pitch given to play() is for that voice only.
     void set_gain(std::string_view name, double g);
     void set_pitch(std::string_view name, double p);
     double gain(std::string_view name) const;
     double pitch(std::string_view name) const;
     void set_master_gain(double g);  // clamped to 0..1
     double master_gain() const { return master_; }
+    // Muted (silent runs): voices advance exactly as on a device, but no samples are made;
+    // sounds played while muted are synthesised only if they are later mixed.
     void set_muted(bool m) { muted_ = m; }
 
     // Silent advance by a number of output samples (headless: rate / 60 per frame).

@@ -52,6 +52,9 @@ private:
 class ini_access {
 public:
     explicit ini_access(storage& st) : st_(st) {}
+    ~ini_access();  // closes (and so saves) a file left open
+    ini_access(const ini_access&) = delete;
+    ini_access& operator=(const ini_access&) = delete;
     bool open(std::string_view file);  // a missing file reads as empty; false for a refused name
     void close();                       // writes the file only if something changed
     bool is_open() const { return open_; }
@@ -70,6 +73,7 @@ private:
     bool dirty_ = false;
     std::string file_;
     ini_document doc_;
+    std::string original_;  // the document as opened, serialised: close writes only if it differs
 };
 
 }  // namespace engine

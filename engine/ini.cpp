@@ -1,0 +1,302 @@
+#include "engine/ini.h"
+
+#include <cassert>
+
+#include "engine/log.h"
+#include "engine/numtext.h"
+#include "engine/storage.h"
+
+namespace engine {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void put_escape(std::string& out, unsigned char c) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += '%';
+    out += digits[c >> 4];
+    out += digits[c & 15];
+}
+
+// Names are trimmed as a line of the file would be, then encoded: the stored form.
+std::string stored_name(std::string_view name) { return ini_document::encode_key(trim(name)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- names
+
+std::string ini_document::encode_key(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        bool esc = c == '%' || c == '=' || c == '\r' || c == '\n' || c == '\0';
+        if (i == 0 && (c == '[' || c == ';' || c == '#')) esc = true;
+        if (esc)
+            put_escape(out, static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string ini_document::decode_key(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i] == '%' && i + 2 < key.size()) {
+            int hi = hex_digit(key[i + 1]), lo = hex_digit(key[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += key[i];
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- parse / serialise
+
+ini_document ini_document::parse(std::string_view text) {
+    ini_document doc;
+    section* cur = nullptr;
+    auto section_named = [&doc](std::string_view name) -> section* {
+        // A section that appears twice is one section: its later keys join the first.
+        for (section& s : doc.sections_)
+            if (s.name == name) return &s;
+        doc.sections_.push_back(section{std::string(name), {}});
+        return &doc.sections_.back();
+    };
+    while (!text.empty()) {
+        std::size_t nl = text.find('\n');
+        std::string_view line = nl == std::string_view::npos ? text : text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        line = trim(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            cur = section_named(trim(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;  // not a key line: ignored
+        if (!cur) cur = section_named("");           // keys before any section
+        std::string_view key = trim(line.substr(0, eq));
+        std::string_view value = trim(line.substr(eq + 1));
+        cur->entries.push_back(entry{std::string(key), std::string(value)});
+    }
+    return doc;
+}
+
+std::string ini_document::serialize() const {
+    std::string out;
+    // Keys that stood before any section head the file again, without a section line.
+    for (const section& s : sections_)
+        if (s.name.empty())
+            for (const entry& e : s.entries) out += e.key + "=" + e.value + "\n";
+    for (const section& s : sections_) {
+        if (s.name.empty()) continue;
+        out += "[" + s.name + "]\n";
+        for (const entry& e : s.entries) out += e.key + "=" + e.value + "\n";
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- look-up
+
+ini_document::section* ini_document::find_section(std::string_view name) {
+    std::string n = stored_name(name);
+    for (section& s : sections_)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+
+const ini_document::section* ini_document::find_section(std::string_view name) const {
+    std::string n = stored_name(name);
+    for (const section& s : sections_)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+
+std::optional<std::string> ini_document::raw(std::string_view section, std::string_view key) const {
+    const ini_document::section* s = find_section(section);
+    if (!s) return std::nullopt;
+    std::string k = stored_name(key);
+    for (const entry& e : s->entries)
+        if (e.key == k) return e.value;  // the first of duplicates wins
+    return std::nullopt;
+}
+
+double ini_document::read_real(std::string_view section, std::string_view key, double def) const {
+    auto v = raw(section, key);
+    double out = 0;
+    if (v && parse_num(*v, out)) return out;
+    return def;
+}
+
+std::string ini_document::read_string(std::string_view section, std::string_view key, std::string_view def) const {
+    auto v = raw(section, key);
+    if (!v) return std::string(def);
+    if (quoted(*v)) return v->substr(1, v->size() - 2);
+    return *v;
+}
+
+bool ini_document::key_exists(std::string_view section, std::string_view key) const {
+    return raw(section, key).has_value();
+}
+
+bool ini_document::section_exists(std::string_view section) const { return find_section(section) != nullptr; }
+
+std::vector<std::string> ini_document::sections() const {
+    std::vector<std::string> out;
+    for (const section& s : sections_) out.push_back(decode_key(s.name));
+    return out;
+}
+
+std::vector<std::string> ini_document::keys(std::string_view section) const {
+    std::vector<std::string> out;
+    const ini_document::section* s = find_section(section);
+    if (!s) return out;
+    for (const entry& e : s->entries) out.push_back(decode_key(e.key));
+    return out;
+}
+
+// ---------------------------------------------------------------- writing
+
+void ini_document::set_raw(std::string_view section, std::string_view key, std::string value) {
+    ini_document::section* s = find_section(section);
+    if (!s) {
+        sections_.push_back(ini_document::section{stored_name(section), {}});
+        s = &sections_.back();
+    }
+    std::string k = stored_name(key);
+    bool found = false;
+    for (std::size_t i = 0; i < s->entries.size();) {
+        if (s->entries[i].key != k) {
+            ++i;
+        } else if (!found) {
+            s->entries[i].value = value;  // the first occurrence takes the value in its place
+            found = true;
+            ++i;
+        } else {
+            s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(i));  // duplicates go
+        }
+    }
+    if (!found) s->entries.push_back(entry{std::move(k), std::move(value)});
+}
+
+void ini_document::write_real(std::string_view section, std::string_view key, double v) {
+    set_raw(section, key, exact_num_text(v));
+}
+
+void ini_document::write_string(std::string_view section, std::string_view key, std::string_view v) {
+    std::string q;
+    q.reserve(v.size() + 2);
+    q += '"';
+    for (char c : v)
+        if (c != '\r' && c != '\n' && c != '\0') q += c;  // a value never splits its line
+    q += '"';
+    set_raw(section, key, std::move(q));
+}
+
+void ini_document::delete_key(std::string_view section, std::string_view key) {
+    ini_document::section* s = find_section(section);
+    if (!s) return;
+    std::string k = stored_name(key);
+    std::erase_if(s->entries, [&k](const entry& e) { return e.key == k; });
+}
+
+// ---------------------------------------------------------------- ini_access
+
+ini_access::~ini_access() { close(); }
+
+bool ini_access::open(std::string_view file) {
+    assert(!open_ && "an INI file is already open");
+    if (open_) {
+        debug("INI >> " + file_ + " still open when opening " + std::string(file) + ": closed first");
+        close();
+    }
+    if (!storage::valid_name(file)) {
+        debug("INI >> refused file name: " + std::string(file));
+        return false;
+    }
+    auto text = st_.read_text(file);
+    doc_ = text ? ini_document::parse(*text) : ini_document{};
+    original_ = doc_.serialize();
+    file_ = std::string(file);
+    open_ = true;
+    dirty_ = false;
+    return true;
+}
+
+void ini_access::close() {
+    if (!open_) return;
+    open_ = false;
+    if (dirty_) {
+        std::string text = doc_.serialize();
+        if (text != original_ && !st_.write_text(file_, text)) debug("INI >> could not write " + file_);
+    }
+    dirty_ = false;
+    doc_ = ini_document{};
+    original_.clear();
+}
+
+double ini_access::read_real(std::string_view section, std::string_view key, double def) const {
+    assert(open_);
+    return open_ ? doc_.read_real(section, key, def) : def;
+}
+
+std::string ini_access::read_string(std::string_view section, std::string_view key, std::string_view def) const {
+    assert(open_);
+    return open_ ? doc_.read_string(section, key, def) : std::string(def);
+}
+
+void ini_access::write_real(std::string_view section, std::string_view key, double v) {
+    assert(open_);
+    if (!open_) return;
+    doc_.write_real(section, key, v);
+    dirty_ = true;
+}
+
+void ini_access::write_string(std::string_view section, std::string_view key, std::string_view v) {
+    assert(open_);
+    if (!open_) return;
+    doc_.write_string(section, key, v);
+    dirty_ = true;
+}
+
+bool ini_access::key_exists(std::string_view section, std::string_view key) const {
+    assert(open_);
+    return open_ && doc_.key_exists(section, key);
+}
+
+bool ini_access::section_exists(std::string_view section) const {
+    assert(open_);
+    return open_ && doc_.section_exists(section);
+}
+
+void ini_access::delete_key(std::string_view section, std::string_view key) {
+    assert(open_);
+    if (!open_) return;
+    doc_.delete_key(section, key);
+    dirty_ = true;
+}
+
+}  // namespace engine
