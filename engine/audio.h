@@ -12,6 +12,8 @@
 
 namespace engine {
 
+// Not thread-safe: a platform that mixes from the audio device's own thread holds the device
+// lock around every call (SDL_LockAudioDevice), as it does around mix().
 class mixer {
 public:
     static constexpr int rate = 44100;

@@ -42,7 +42,10 @@ public:
     const std::vector<rgba>& pixels() const { return px_; }
     rgba at(int px, int py) const;  // pixel coordinates
 
-    // All coordinates below are sprite coordinates; "over" blending.
+    // All coordinates below are sprite coordinates; "over" blending. Strokes lie inside the
+    // shape's outline (a border of `width` within the rectangle or circle), so an outline
+    // drawn over a filled shape of the same size covers its edge exactly; lines are centred
+    // on the segment with round ends. Fills of non-positive sizes draw nothing.
     void clear(rgba c = rgba{0, 0, 0, 0});
     void fill_rect(double x, double y, double w, double h, rgba c);
     void stroke_rect(double x, double y, double w, double h, double width, rgba c);
@@ -53,7 +56,8 @@ public:
     void fill_ellipse(double cx, double cy, double rx, double ry, rgba c);
     void fill_polygon(const std::vector<pt>& pts, rgba c);
     void line(double x1, double y1, double x2, double y2, double width, rgba c);
-    // Gradients: top colour to bottom colour over the rectangle; centre colour to edge colour.
+    // Gradients: top colour to bottom colour over the rectangle; centre colour to edge colour
+    // over a disc of radius r. Colours blend with their alpha.
     void vertical_gradient(double x, double y, double w, double h, rgba top, rgba bottom);
     void radial_gradient(double cx, double cy, double r, rgba inner, rgba outer);
     // A shaded ball: radial highlight toward the upper left, darker rim.
@@ -63,7 +67,8 @@ public:
     // one (pure unit tests) it draws nothing.
     void text(double x, double y, std::string_view utf8, std::string_view font, double size, rgba c,
               int halign = 1, int valign = 1, double outline = 0, rgba outline_c = rgba{0, 0, 0, 255});
-    // Copies another image (sprite coordinates of this image).
+    // Draws another image over this one with its top left at x, y (sprite coordinates of this
+    // image); an image of another scale is resampled so that sprite sizes match.
     void blit(const image& src, double x, double y);
     // Direct pixel blend in pixel coordinates with coverage 0..1.
     void blend_px(int px, int py, rgba c, double coverage);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -258,4 +259,27 @@ TEST_F(Web, ConnectionRefusedFails) {
     }
     web_event e = one(*web, get(*web, "http://127.0.0.1:" + std::to_string(port) + "/x"));
     EXPECT_EQ(e.status, engine::web_failed);
+}
+
+TEST_F(Web, UntrustedCertificateIsRefused) {
+    temp_dir dir;
+    const std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
+    const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+                            " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    ASSERT_TRUE(tls.is_valid());
+    std::atomic<bool> served{false};
+    tls.Get("/pinballs/ID.ini", [&](const httplib::Request&, httplib::Response& res) {
+        served = true;
+        res.set_content("[ID]\nID=41\n", "text/plain");
+    });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { tls.listen_after_bind(); });
+    web_event e = one(*web, get(*web, "https://127.0.0.1:" + std::to_string(port) + "/pinballs/ID.ini"));
+    tls.stop();
+    t.join();
+    EXPECT_EQ(e.status, engine::web_failed);
+    EXPECT_TRUE(e.result.empty());
+    EXPECT_FALSE(served);  // the request itself was never sent
 }
