@@ -109,6 +109,9 @@ private:
     int show_left_ = 0;
     bool close_pending_ = false;
     std::deque<ad_event> out_;
+    int layer_w_ = 1200, layer_h_ = 2732;
+    void finish_show();
+    bool in_close_button(double gx, double gy) const;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ public:
     // Layer in use: the room layer (room coordinates) or the screen-fixed layer (1200 x 2732).
     virtual void begin_layer(bool gui, int layer_w, int layer_h) = 0;
 
+    // Texture groups: a loading group paints and uploads its sprites a slice per frame through
+    // these; unloading drops them again. Canvases that paint on demand may ignore both.
+    virtual void load_sprite(const sprite_def* /*s*/) {}
+    virtual void unload_sprite(const sprite_def* /*s*/) {}
+
     // Frame = floor(index) modulo the sprite's frame count. Alpha below 0 draws nothing, above 1
     // is opaque. Angle in degrees counter-clockwise about the origin; negative scales mirror.
     virtual void sprite(const sprite_def* s, double frame, double x, double y, double xscale = 1, double yscale = 1,

@@ -46,17 +46,28 @@ public:
     void backspace();  // removes the last character (code point)
     bool pending() const { return !pending_.empty(); }
 
-    // Called by the runtime at the start of the input phase; `room_w`/`room_h` map layer to room.
+    // Called by the runtime at the start of the input phase; `room_w`/`room_h` map layer to room
+    // (a room of another shape is fitted into the layer, centred, as the window shows it).
     void begin_frame(double room_w, double room_h);
-    // True when the pointer's pending queue holds more edges (so input stays frozen meanwhile).
-    void set_blocked(bool b) { blocked_ = b; }  // while a full-screen advert shows
+    // While a full-screen advert shows no pointer input reaches the game; a press that began
+    // then is swallowed until it is released.
+    void set_blocked(bool b) { blocked_ = b; }
+    // The edge applied this frame whether or not the game saw it: 0 none, 1 down, 2 up
+    // (the advert's close button).
+    int edge() const { return edge_; }
+    bool down() const { return down_; }
 
 private:
     std::deque<pointer_event> pending_;
     std::vector<key> pending_keys_;
     bool down_ = false;
     bool blocked_ = false;
+    bool swallow_ = false;
+    int edge_ = 0;
 };
+
+// Layer (1200 x 2732) to room coordinates for a room of the given size.
+void layer_to_room(double gui_x, double gui_y, double room_w, double room_h, double& rx, double& ry);
 
 // UTF-8 helpers shared by the text buffer and the game's name rules.
 std::size_t utf8_length(std::string_view s);                 // code points

@@ -150,12 +150,14 @@ public:
 
 private:
     friend class runtime;
+    friend class alarm_set;
     bool removed_ = false;
     bool active_ = true;
     bool fresh_ = true;  // created during the current phase: joins from the next one
     std::int64_t order_ = 0;
     std::int64_t deactivated_at_ = -1;
     bool was_over_ = false;
+    bool collider_ = false;  // has collision_types(): visited by the collision phase
 };
 
 }  // namespace engine

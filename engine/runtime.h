@@ -95,6 +95,10 @@ public:
     double room_height() const { return room_h_; }
     static constexpr int gui_width = 1200, gui_height = 2732;
     std::string pending_room() const { return next_room_; }
+    int room_background() const { return room_bg_; }
+    // Tests and tools, between frames only: enters a room at once, as a room change would at
+    // the end of a frame (the first call of a run counts as the run's first room).
+    void change_room_now(std::string_view name);
 
     // ---- instances
     template <class T>
@@ -215,6 +219,12 @@ private:
     void run_collisions();
     void run_draw();
     void update_texture_groups();
+    void begin_phase();
+    void activate(instance& i);
+    void place(const placed_instance& p);
+    void deliver(const event_t& e);
+    bool has_receiver(const event_t& e) const;
+    void draw_rain(canvas& c);
     friend class instance;
     friend class alarm_set;
     void on_removed(instance& i);
@@ -243,7 +253,14 @@ private:
     std::map<std::string, tg_state, std::less<>> tg_;
     std::map<std::string, int, std::less<>> tg_delay_;
     int tg_slice_ = 8;
-    int rain_frames_ = 0, rain_color_ = 0;
+    int rain_frames_ = 0, rain_color_ = 0, rain_start_ = 0;
+    int room_bg_ = 0;
+    simulated_ads* sim_ads_ = nullptr;
+    std::vector<instance*> fresh_list_;  // created or activated during the current phase
+    std::vector<instance*> colliders_;   // instances with collision_types(), creation order
+    std::vector<instance*> draw_list_;
+    std::size_t removed_pending_ = 0;    // removed but not yet swept
+    std::size_t inactive_count_ = 0;
 };
 
 // The running engine.

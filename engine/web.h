@@ -4,6 +4,8 @@
 // failed). Real transport: libcurl multi, polled each frame; only http and https, certificates
 // verified, no redirects, connect time-out 10 s, whole request 30 s, reply at most 1 MiB.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,8 @@ public:
     std::vector<web_event> poll() override;
     void set_reply(const std::string& url, reply rp) { replies_.push_back({url, rp}); }
     std::vector<web_request> requests;
+    // Consulted for URLs without a scripted reply; nullopt lets the request fail.
+    std::function<std::optional<reply>(const web_request&)> handler;
     // Unscripted URLs fail with status -1 on the next poll.
 
 private:
