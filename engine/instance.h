@@ -104,7 +104,8 @@ public:
     virtual void on_game_start() {}
     virtual void on_outside_room() {}
     // Collision with an instance of one of collision_types(), which lists the other objects in
-    // the order their responses run. `other` is the touched instance.
+    // the order their responses run. `other` is the touched instance. The list is read when the
+    // instance is created (after its create event): keep it fixed for the instance's life.
     virtual std::span<const object_type* const> collision_types() const { return {}; }
     virtual void on_collision(instance& /*other*/) {}
     // Pointer events, in this order within the input phase.

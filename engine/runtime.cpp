@@ -86,7 +86,19 @@ void runtime::adopt(std::unique_ptr<instance> p, double x, double y, double dept
     i.collider_ = !i.collision_types().empty();
     if (i.collider_) colliders_.push_back(&i);
     instances_.push_back(std::move(p));
-    if (run_create) i.on_create();
+    if (run_create) {
+        i.on_create();
+        note_collider(i);
+    }
+}
+
+void runtime::note_collider(instance& i) {
+    // An object whose create event chose its collision list joins the collision phase too.
+    if (i.collider_ || i.removed_ || i.collision_types().empty()) return;
+    i.collider_ = true;
+    auto pos = std::upper_bound(colliders_.begin(), colliders_.end(), &i,
+                                [](const instance* a, const instance* b) { return a->order_ < b->order_; });
+    colliders_.insert(pos, &i);
 }
 
 instance* runtime::create_by_name(std::string_view object, double x, double y, double depth) {
@@ -279,6 +291,7 @@ void runtime::place(const placed_instance& p) {
     set_sprites();
     i.on_create();
     if (i.removed_) return;
+    note_collider(i);
     if (p.xscale != 1) i.image_xscale = p.xscale;
     if (p.yscale != 1) i.image_yscale = p.yscale;
     if (p.angle != 0) i.image_angle = p.angle;

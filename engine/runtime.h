@@ -220,6 +220,7 @@ private:
     void run_draw();
     void update_texture_groups();
     void begin_phase();
+    void note_collider(instance& i);
     void activate(instance& i);
     void place(const placed_instance& p);
     void deliver(const event_t& e);
