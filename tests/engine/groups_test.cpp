@@ -192,7 +192,8 @@ TEST_F(groups, SimulatedAdvertsFillFailAndExpire) {
     std::vector<std::string> got;
     for (const auto& e : of("lever"))
         if (e.rfind("ad:", 0) == 0) got.push_back(e);
-    EXPECT_EQ(joined(got), "ad:initialized ad:rewarded_loaded ad:rewarded_failed");
+    // Initialised after its 10 frames, so after the 5-frame load.
+    EXPECT_EQ(joined(got), "ad:rewarded_loaded ad:initialized ad:rewarded_failed");
 }
 
 TEST_F(groups, RewardBeforeOrAfterDismissedOnlyForAWatchedVideo) {

@@ -76,7 +76,7 @@ TEST_F(input, EmptyMaskTakesNoTouchInvisibleStillDoesDeactivatedDoesNot) {
     rt->input.queue_pointer({pointer_event::down, 600, 600});
     trace().clear();
     rt->step_frame();
-    EXPECT_EQ(joined(of("none")), "global_pressed global_held step end_step");
+    EXPECT_EQ(joined(of("none")), "global_pressed global_held step end_step draw draw_gui");
     EXPECT_EQ(joined(of("hidden")), "pressed global_pressed held global_held step end_step");
     EXPECT_TRUE(of("asleep").empty());
 }
