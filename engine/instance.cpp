@@ -258,7 +258,21 @@ void instance::destroy() {
 void instance::set_sprite(std::string_view name) { sprite_index = name.empty() ? nullptr : find_sprite(name); }
 void instance::set_mask(std::string_view name) { mask_index = name.empty() ? nullptr : find_sprite(name); }
 
-bbox instance::bounding_box() const { return detail::shape_bbox(detail::shape_of(*this), x, y); }
+bbox instance::bounding_box() const {
+    const sprite_def* s = collision_sprite();
+    if (bb_valid_ && bb_spr_ == s && bb_key_[0] == x && bb_key_[1] == y && bb_key_[2] == image_xscale &&
+        bb_key_[3] == image_yscale && bb_key_[4] == image_angle)
+        return bb_cache_;
+    bb_cache_ = detail::shape_bbox(detail::shape_of(*this), x, y);
+    bb_spr_ = s;
+    bb_key_[0] = x;
+    bb_key_[1] = y;
+    bb_key_[2] = image_xscale;
+    bb_key_[3] = image_yscale;
+    bb_key_[4] = image_angle;
+    bb_valid_ = true;
+    return bb_cache_;
+}
 
 bool instance::contains_point(double px, double py) const {
     return detail::shape_contains(detail::shape_of(*this), px, py);

@@ -159,6 +159,12 @@ private:
     std::int64_t deactivated_at_ = -1;
     bool was_over_ = false;
     bool collider_ = false;  // has collision_types(): visited by the collision phase
+    std::size_t sleep_slot_ = 0;  // index in the runtime's list of deactivated instances
+    // The bounding box of the last geometry asked for (pins ask every frame and never move).
+    mutable bbox bb_cache_;
+    mutable double bb_key_[5] = {0, 0, 0, 0, 0};
+    mutable const void* bb_spr_ = nullptr;
+    mutable bool bb_valid_ = false;
 };
 
 }  // namespace engine

@@ -126,7 +126,17 @@ instance* runtime::find(std::int64_t id) {
 void runtime::on_removed(instance& i) {
     by_id_.erase(i.id);
     ++removed_pending_;
-    if (!i.active_) --inactive_count_;
+    if (!i.active_) drop_sleeper(i);
+}
+
+void runtime::drop_sleeper(instance& i) {
+    std::size_t k = i.sleep_slot_;
+    if (k >= sleepers_.size() || sleepers_[k].i != &i) return;
+    if (k + 1 != sleepers_.size()) {
+        sleepers_[k] = sleepers_.back();
+        sleepers_[k].i->sleep_slot_ = k;
+    }
+    sleepers_.pop_back();
 }
 
 void runtime::sweep() {
@@ -204,7 +214,8 @@ void runtime::deactivate(instance& i) {
     i.active_ = false;
     i.deactivated_at_ = frame_;
     i.was_over_ = false;
-    ++inactive_count_;
+    i.sleep_slot_ = sleepers_.size();
+    sleepers_.push_back({&i, i.bounding_box(), i.x, i.y});
 }
 
 void runtime::activate(instance& i) {
@@ -221,28 +232,36 @@ void runtime::activate(instance& i) {
         i.fresh_ = true;
         fresh_list_.push_back(&i);
     }
-    --inactive_count_;
+    drop_sleeper(i);
 }
 
 void runtime::activate_region(double left, double top, double width, double height) {
-    if (inactive_count_ == 0) return;
     bbox r{left, top, left + width, top + height};
     if (r.left > r.right) std::swap(r.left, r.right);
     if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    std::size_t n = instances_.size();
-    for (std::size_t k = 0; k < n && inactive_count_ > 0; ++k) {
-        instance* i = instances_[k].get();
-        if (i->active_ || i->removed_) continue;
-        if (detail::boxes_touch(i->bounding_box(), r)) activate(*i);
+    for (std::size_t k = 0; k < sleepers_.size();) {
+        sleeper& s = sleepers_[k];
+        // Asleep it gets no events, but code holding a pointer may still have moved it.
+        if (s.i->x != s.x || s.i->y != s.y) {
+            s.box = s.i->bounding_box();
+            s.x = s.i->x;
+            s.y = s.i->y;
+        }
+        instance* i = s.i;
+        if (!detail::boxes_touch(s.box, r)) {
+            ++k;
+            continue;
+        }
+        activate(*i);  // swaps the last sleeper into slot k
+        if (k < sleepers_.size() && sleepers_[k].i == i) ++k;
     }
 }
 
 void runtime::activate_all() {
-    if (inactive_count_ == 0) return;
-    std::size_t n = instances_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        instance* i = instances_[k].get();
-        if (!i->active_ && !i->removed_) activate(*i);
+    while (!sleepers_.empty()) {
+        instance* i = sleepers_.back().i;
+        activate(*i);
+        if (!sleepers_.empty() && sleepers_.back().i == i) sleepers_.pop_back();
     }
 }
 
@@ -321,7 +340,7 @@ void runtime::enter_room(const std::string& name, bool first) {
         if (p->persistent || p->removed_) continue;
         p->removed_ = true;
         by_id_.erase(p->id);
-        if (!p->active_) --inactive_count_;
+        if (!p->active_) drop_sleeper(*p);
         ++removed_pending_;
     }
     sweep();
@@ -521,10 +540,11 @@ void runtime::run_collisions() {
             for (std::size_t j = 0; j < nl; ++j) {
                 instance* o = by_type_[ti][j];
                 if (o == m || !o->active() || o->fresh_) continue;
+                // Boxes first (cached for pieces that do not move), the exact shapes after.
+                bbox ob = o->bounding_box();
+                if (ob.left > mb.right || mb.left > ob.right || ob.top > mb.bottom || mb.top > ob.bottom) continue;
                 detail::shape os = detail::shape_of(*o);
                 if (os.kind == detail::shape::none) continue;
-                bbox ob = detail::shape_bbox(os, o->x, o->y);
-                if (ob.left > mb.right || mb.left > ob.right || ob.top > mb.bottom || mb.top > ob.bottom) continue;
                 if (!detail::overlap(ms, os, false)) continue;
                 // Against a solid other the mover goes back to where it was before the move,
                 // once a frame; it is not moved again.

@@ -261,7 +261,11 @@ private:
     std::vector<instance*> colliders_;   // instances with collision_types(), creation order
     std::vector<instance*> draw_list_;
     std::size_t removed_pending_ = 0;    // removed but not yet swept
-    std::size_t inactive_count_ = 0;
+    // Deactivated instances with the box they had when they went to sleep, so that the
+    // ball's region wake-up every frame scans a compact list.
+    struct sleeper { instance* i; bbox box; double x, y; };
+    std::vector<sleeper> sleepers_;
+    void drop_sleeper(instance& i);
 };
 
 // The running engine.
