@@ -107,14 +107,16 @@ void paint_dispenser(image& im, int) {
     im.line(20, 40, 100, 40, 3, rgb(30, 30, 40));
 }
 
-// ---- gate: a yellow and black flap with an arrow toward the field
+// ---- gate: a yellow and black flap with an arrow toward the field. Its body lies left of
+// and below its origin, 10 to 60 px left of it, so that a ball whose centre is 40 px or more
+// right of the origin (in the lane) can never be inside it.
 void paint_gate(image& im, int) {
-    im.fill_round_rect(0, 6, 80, 28, 6, rgb(40, 40, 40));
-    for (int k = -2; k < 8; ++k)
-        im.fill_polygon({{k * 12.0, 34}, {k * 12.0 + 8, 34}, {k * 12.0 + 20, 6}, {k * 12.0 + 12, 6}},
+    im.fill_round_rect(0, 2, 50, 36, 6, rgb(40, 40, 40));
+    for (int k = -2; k < 6; ++k)
+        im.fill_polygon({{k * 12.0, 38}, {k * 12.0 + 8, 38}, {k * 12.0 + 22, 2}, {k * 12.0 + 14, 2}},
                         rgb(245, 200, 20));
-    im.stroke_round_rect(0, 6, 80, 28, 6, 3, rgb(20, 20, 20));
-    im.fill_polygon({{18, 20}, {34, 12}, {34, 28}}, rgb(255, 255, 255));
+    im.stroke_round_rect(0, 2, 50, 36, 6, 3, rgb(20, 20, 20));
+    im.fill_polygon({{10, 20}, {26, 12}, {26, 28}}, rgb(255, 255, 255));
 }
 
 void paint_wall(image& im, int) {
@@ -228,7 +230,7 @@ const engine::sprite_registrar r_black{[] {
     return d;
 }()};
 const engine::sprite_registrar r_disp{painted(base("sdisepensador", 120, 44, 60, 20), paint_dispenser)};
-const engine::sprite_registrar r_gate{painted(base("s_limitante", 80, 40, 40, 20), paint_gate)};
+const engine::sprite_registrar r_gate{painted(base("s_limitante", 50, 40, 60, 0), paint_gate)};
 const engine::sprite_registrar r_none{[] {
     auto d = base("mask_none", 1, 1, 0, 0);
     d.mask = engine::mask_shape::none;

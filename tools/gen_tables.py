@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the fifteen machine rooms to resources/rooms/Pinball_*.json.
+
+Every table shares one frame: a launch lane on the right with the lever at its foot and the
+dispenser above it, a 45-degree corner at the lane's top that turns the rising ball into the
+field, a one-way gate over the lane's inner wall, a ceiling, side walls, and a strip of its own
+at the bottom for the table buttons, counters and in-table buttons. The field between them
+holds rows of pins and the holes, each hole with a catch pin under it; the lowest row rides
+on the conveyor stopper (s 1), and two catch bars (s 2) run under parts of the rows above.
+The band under the ceiling is kept free of pins for the prize lamps.
+
+Run it from the repository root:  python3 tools/gen_tables.py
+"""
+import json
+import math
+import os
+
+W, H = 1200, 2732
+PIN_R, BALL_R, HOLE_R = 8, 30, 45
+
+# The frame of a standard table.
+LEVER = (1120, 2650)
+DISPENSER = (1120, 2200)
+LANE_FACE = 1045          # inner face of the lane's wall (75 px from the lever's x)
+RIGHT_FACE = 1185         # the lane's right face
+CEILING = 90              # bottom of the ceiling strip
+LEFT_FACE = 24
+STRIP_TOP = 2470          # the button strip
+
+
+def inst(obj, x, y, **kw):
+    d = {"object": obj, "x": round(x, 2), "y": round(y, 2)}
+    d.update(kw)
+    return d
+
+
+def wall(x1, y1, x2, y2, **kw):
+    """A solid bouncer covering the rectangle (its sprite is 32 x 32 from its top-left)."""
+    return inst("rebote", x1, y1, xscale=round((x2 - x1) / 32, 4), yscale=round((y2 - y1) / 32, 4), **kw)
+
+
+class Table:
+    def __init__(self, name, width=W, height=H):
+        self.name, self.width, self.height = name, width, height
+        self.items = []
+        self.pins = []      # (x, y)
+        self.holes = []     # (x, y, ids)
+        self.vwalls = []    # vertical wall faces for the gap rule: (x_face, y1, y2, side) side -1 face looks left
+
+    def add(self, d):
+        self.items.append(d)
+        return d
+
+    def pin(self, x, y):
+        self.pins.append((x, y))
+
+    def hole(self, x, y, **ids):
+        self.holes.append((x, y, ids))
+
+    # ---- solid gaps: a gap between 50 and 70 px wedges the ball
+    def pin_ok(self, x, y, fixed):
+        for (px, py) in fixed:
+            gap = math.hypot(px - x, py - y) - 2 * PIN_R
+            if gap < 0 or 50 <= gap <= 70:
+                return False
+        for (fx, y1, y2, side) in self.vwalls:
+            if y1 - 40 <= y <= y2 + 40:
+                gap = abs(x - fx) - PIN_R
+                if gap <= 72:
+                    return False
+        gx, gy = self.gate
+        if math.hypot(x - gx, y - gy) < 45 + PIN_R + 75:
+            return False
+        # below the corner's face, clear of the path of a turned ball
+        if x - y > self.c_line - 200:
+            return False
+        return True
+
+    def write(self, folder):
+        out = {"name": self.name, "width": self.width, "height": self.height, "instances": self.items}
+        path = os.path.join(folder, self.name + ".json")
+        with open(path, "w") as f:
+            json.dump(out, f, indent=1)
+            f.write("\n")
+        return path
+
+
+def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FACE, right_face=RIGHT_FACE,
+                   lever_mask=None):
+    """Background, walls, ceiling, lane, lever, dispenser, gate and the lane-top corner.
+
+    The corner is one long bar at -45 degrees whose lower-left face runs along the line
+    x - y = c_line from the right wall up into the ceiling: the rising ball meets it and goes
+    up and to the left parallel to it; a ball that comes down on it slides down along it into
+    the lane; nothing can get behind it, so nothing can be wedged against its end. The
+    triangle behind it is the lamps' panel."""
+    t.add(inst("fondos_500", 0, 0, depth=10000))
+    t.add(wall(0, 0, t.width, CEILING, depth=100))                     # ceiling
+    t.add(wall(0, CEILING, LEFT_FACE, t.height, depth=100))            # left wall
+    t.add(wall(right_face, CEILING, right_face + 32, t.height, depth=100))
+    t.vwalls.append((LEFT_FACE, CEILING, t.height, 1))
+    top = (c_line + CEILING - 30, CEILING - 30)                    # face end inside the ceiling
+    low = (right_face + 30, right_face + 30 - c_line)               # face end inside the wall
+    length = math.hypot(low[0] - top[0], low[1] - top[1])
+    mx, my = (top[0] + low[0]) / 2 + 20 / math.sqrt(2), (top[1] + low[1]) / 2 - 20 / math.sqrt(2)
+    t.add(inst("esquina", mx, my, angle=-45, xscale=round(length / 120, 4), depth=90))
+    corner_low = right_face - c_line                                # where the face meets the wall
+    wall_top = corner_low + 126
+    # The inner wall is capped by a pin: whatever comes down on it is kicked to one side.
+    wx1 = lane_face - 16
+    t.add(wall(wx1, wall_top, lane_face, t.height, depth=100))
+    t.vwalls.append((wx1, wall_top, t.height, -1))
+    t.wall_pin = (lane_face - 8, wall_top)
+    t.pin(*t.wall_pin)
+    # The gate sits left of the cap, sloping down toward the field (a slow ball slides off it);
+    # its body keeps 30 px left of x + 40, so no ball from the lane can get into it.
+    t.add(inst("limitante", lane_face - 40, wall_top - 10, angle=25, depth=80))
+    t.gate = (lane_face - 70, wall_top + 10)
+    lv = dict(depth=50)
+    if lever_mask:
+        lv["mask"] = lever_mask
+    t.add(inst("palanca", lever[0], lever[1], **lv))
+    t.add(inst("disepensador", disp[0], disp[1], depth=60))
+    t.lane_face, t.c_line, t.wall_top = lane_face, c_line, wall_top
+    return t
+
+
+def controls(t, extra_ball=True, y0=None):
+    """The button strip: counters above, buttons below, the two in-table buttons and the way
+    back to the menu at the left. Away from the field, so a drag started on the table never
+    starts on a button."""
+    y0 = STRIP_TOP if y0 is None else y0
+    t.add(inst("puntajes", 190, y0 + 55, idd=1, depth=-10))   # win
+    t.add(inst("puntajes", 510, y0 + 55, idd=2, depth=-10))   # bet
+    t.add(inst("puntajes", 830, y0 + 55, idd=3, depth=-10))   # balance
+    t.add(inst("botones", 250, y0 + 185, idd=1, depth=-10))   # bet
+    t.add(inst("botones", 520, y0 + 185, idd=2, depth=-10))   # play
+    if extra_ball:
+        t.add(inst("botones", 790, y0 + 185, idd=3, depth=-10))
+    t.add(inst("deco_08", 60, y0 + 185, depth=-10, image_speed=0))
+    t.add(inst("deco_01", 960, y0 + 150, idd=3, frame=4, image_speed=0, depth=-10))
+    t.add(inst("deco_01", 960, y0 + 225, idd=4, frame=7, image_speed=0, depth=-10))
+
+
+def hole_rows(t, rows, first_id=1):
+    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole."""
+    n = first_id
+    for (y, xs) in rows:
+        for x in xs:
+            t.hole(x, y, idd=n)
+            n += 1
+    for (x, y, ids) in t.holes:
+        t.pin(x, y + 48)
+
+
+def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
+    """Staggered rows of pins, leaving every hole's approach open and keeping the gap rule."""
+    x_max = (t.lane_face - 110) if x_max is None else x_max
+    fixed = list(t.pins)
+    for r, y in enumerate(y_rows):
+        start = x_min + ((pitch / 2) if r % 2 else 0) + offset
+        x = start
+        while x <= x_max:
+            good = True
+            for (hx, hy, _) in t.holes:
+                # nothing over the hole's mouth, nothing inside it, nothing beside the catch pin
+                if abs(x - hx) < 70 and hy - 140 < y < hy + 40:
+                    good = False
+            if skip and skip(x, y):
+                good = False
+            if good and t.pin_ok(x, y, fixed):
+                fixed.append((x, y))
+                t.pins.append((x, y))
+            x += pitch
+
+
+def stopper(t, s, x1, x2, y, angle=0):
+    """A bar from x1 to x2 whose top edge runs at y (sprite 100 x 16, origin left-middle)."""
+    t.add(inst("cuadro", x1, y + 8, xscale=round((x2 - x1) / 100, 4), angle=angle, frame=s, s=s, depth=70))
+
+
+def finish(t):
+    for (x, y) in t.pins:
+        t.add(inst("punta", x, y, depth=75))
+    for (x, y, ids) in t.holes:
+        t.add(inst("hueco", x, y, depth=85, **ids))
+
+
+# ---------------------------------------------------------------- the standard twenty-hole table
+
+def standard(name, variant, extra_ball=True, extras=()):
+    t = frame_and_lane(Table(name))
+    v = variant
+    rows = v["rows"]
+    hole_rows(t, rows)
+    ys = [r[0] for r in rows]
+    # pins above the first row of holes and between the rows
+    top = v.get("top_rows", [900, 1000, 1100, 1200])
+    between = []
+    for a, b in zip(ys, ys[1:]):
+        gap = b - a
+        k = v.get("between", 2)
+        between += [a + gap * (i + 1) / (k + 1) for i in range(k)]
+    pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0))
+    # the lowest row rides on the conveyor
+    last_y = ys[-1]
+    first_x = rows[-1][1][0]
+    stopper(t, 1, v.get("conveyor_start", first_x - 100), v.get("conveyor_end", 1000), last_y + 14)
+    for (row, x1, x2) in v.get("bars", []):
+        stopper(t, 2, x1, x2, ys[row] + 14)
+    controls(t, extra_ball)
+    for e in extras:
+        t.add(e)
+    finish(t)
+    return t
+
+
+def row5(y, shift=0):
+    return (y, [150 + shift, 335 + shift, 520 + shift, 705 + shift, 890 + shift])
+
+
+def row5b(y, shift=0):
+    return (y, [240 + shift, 410 + shift, 585 + shift, 760 + shift, 930 + shift])
+
+
+STANDARD_ROWS = [row5(1330), row5b(1640), row5(1950), row5b(2290)]
+
+ALT_ROWS = [row5b(1330, -40), row5(1640), row5b(1950, -40), row5(2290)]
+
+VARIANTS = {
+    "Pinball_Monkey": dict(rows=STANDARD_ROWS, bars=[(0, 620, 1000), (2, 20, 600)]),
+    "Pinball_Jungle": dict(rows=ALT_ROWS, offset=30, bars=[(1, 550, 1000)]),
+    "Pinball_777": dict(rows=STANDARD_ROWS, pitch=110, bars=[(2, 20, 420)]),
+    "Pinball_Payaso": dict(rows=[row5(1350), row5b(1660), row5(1960), row5b(2290)], offset=20, bars=[(1, 300, 700)]),
+    "Pinball_Halloween": dict(rows=ALT_ROWS, pitch=110, bars=[(2, 600, 1000)]),
+    "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40, bars=[(1, 20, 400)]),
+    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130, bars=[(2, 20, 500)]),
+    "Pinball_Metro": dict(rows=[row5(1380), row5b(1680), row5(1980), row5b(2290)], top_rows=[1060, 1170],
+                          bars=[(1, 20, 480)]),
+    "Pinball_Alien": dict(rows=ALT_ROWS, pitch=125, bars=[(1, 450, 1000)]),
+    "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15, pitch=115, bars=[(2, 500, 1000)]),
+    "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45, bars=[(1, 20, 460)]),
+    "Pinball_Carnaval": dict(rows=[row5b(1350, -40), row5(1660), row5b(1960, -40), row5(2290)], pitch=115,
+                             bars=[(2, 20, 480)]),
+}
+
+EXTRA_BALL = {"Pinball_Monkey": False, "Pinball_Dracula": False}
+
+
+def extras_for(name):
+    e = []
+    if name == "Pinball_Payaso":
+        e.append(inst("azar", 600, 330, depth=-5))
+    if name in ("Pinball_Dracula", "Pinball_Dinosaurs"):
+        for k in range(1, 4):
+            e.append(inst("Rodillos_5x5", 300 + 150 * k, 560, idhe=k, depth=-5))
+    if name == "Pinball_Metro":
+        for i, m in enumerate(["facil", "medio", "dificil", "loco"]):
+            e.append(inst("logica_metro", 420 + 120 * i, 640, moding=m, depth=-5))
+    if name == "Pinball_Carnaval":
+        e.append(inst("carnaval_ruleta", 500, 360, depth=-5))
+    return e
+
+
+# ---------------------------------------------------------------- Cute: 26 holes
+
+def cute():
+    t = frame_and_lane(Table("Pinball_Cute"))
+    rows = [(1230, [120, 300, 480, 660, 840]),
+            (1510, [210, 390, 570, 750, 930]),
+            (1790, [120, 300, 480, 660, 840]),
+            (2040, [210, 390, 570, 750, 930]),
+            (2300, [110, 265, 420, 575, 730, 885])]
+    hole_rows(t, rows)
+    ys = [r[0] for r in rows]
+    between = []
+    for a, b in zip(ys, ys[1:]):
+        between += [a + (b - a) / 2]
+    pin_field(t, [900, 1000, 1100] + between, pitch=120, offset=10)
+    stopper(t, 1, LEFT_FACE + 6, 1000, ys[-1] + 14)
+    stopper(t, 2, 500, 1000, ys[1] + 14)
+    stopper(t, 2, 20, 380, ys[3] + 14)
+    controls(t, True)
+    # two hidden decorations
+    t.add(inst("deco_cute", 120, 200, visible=False, depth=-5))
+    t.add(inst("deco_cute", 880, 200, visible=False, depth=-5))
+    finish(t)
+    return t
+
+
+# ---------------------------------------------------------------- PAC: twelve entrances
+
+def pac():
+    t = frame_and_lane(Table("Pinball_PAC"), lever_mask="spalanca_pac")
+    # Twelve entrances side by side at the bottom of the field, with dividers (bouncers topped
+    # by a pin) so a ball can touch only one; a block under each holds the ball there.
+    y_e = 2250
+    x0, pitch = 60, 80
+    xs = [x0 + pitch * i + pitch / 2 for i in range(12)]
+    for i, x in enumerate(xs):
+        t.add(inst("entrada_paco", x, y_e, swi=i + 1, depth=85))
+    # 16 blocks: one under each entrance, four more under the middle ones
+    blocks = [(x, y_e + 30) for x in xs] + [(xs[k], y_e + 52) for k in (3, 5, 6, 8)]
+    for (x, y) in blocks:
+        t.add(inst("cuadro_paco", x, y, s=2, depth=84))
+    for i in range(13):
+        dx = x0 + pitch * i
+        t.add(wall(dx - 4, y_e - 40, dx + 4, y_e + 80, depth=90))
+        t.pin(dx, y_e - 44)
+    pin_field(t, [760, 860, 960, 1060, 1160, 1260, 1360, 1460, 1560, 1660, 1760, 1860, 1960, 2060],
+              pitch=120, offset=0, skip=lambda x, y: False)
+    t.add(inst("control_pacos", 600, 300, depth=-5))
+    controls(t, extra_ball=False)
+    finish(t)
+    return t
+
+
+# ---------------------------------------------------------------- Poker: 53 card holes
+
+def poker():
+    pw, ph = 1500, 3500
+    lever = (1420, 3420)
+    t = Table("Pinball_Poker", pw, ph)
+    frame_and_lane(t, c_line=751, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485)
+    # rows of card holes, each with a Poker corner through its lower half (60 px left, 100 right)
+    rows = [(1000, 8), (1330, 7), (1660, 8), (1990, 7), (2320, 8), (2650, 7), (2980, 8)]
+    ide = 1
+    for r, (y, n) in enumerate(rows):
+        pitch = 160
+        x0 = 110 if n == 8 else 190
+        for k in range(n):
+            x = x0 + pitch * k
+            t.hole(x, y, ide=ide)
+            ide += 1
+    for (x, y, ids) in t.holes:
+        t.add(inst("esquina_poker", x, y + 22, depth=86))
+    ys = [r[0] for r in rows]
+    between = []
+    for a, b in zip(ys, ys[1:]):
+        between += [a + 110, a + 220]
+    pin_field(t, [760, 860] + between, pitch=140, offset=0)
+    stopper(t, 1, LEFT_FACE + 6, 600, ys[-1] + 70)
+    stopper(t, 2, 20, 60, 1500)
+    stopper(t, 2, 1280, 1330, 1800)
+    stopper(t, 2, 20, 60, 2450)
+    t.add(inst("controles", 750, 220, depth=-5))
+    controls(t, True, y0=3230)
+    finish(t)
+    return t
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folder = os.path.join(root, "resources", "rooms")
+    os.makedirs(folder, exist_ok=True)
+    tables = [standard(n, v, EXTRA_BALL.get(n, True), extras_for(n)) for n, v in VARIANTS.items()]
+    tables += [cute(), pac(), poker()]
+    for t in tables:
+        print(t.write(folder), len(t.pins), "pins", len(t.holes), "holes")
+
+
+if __name__ == "__main__":
+    main()

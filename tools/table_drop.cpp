@@ -1,0 +1,247 @@
+// Playability check of a table: plays balls as a player would, on the null canvas, as fast as
+// the engine runs. Each ball is released by the dispenser, pulled with the real lever by a drag
+// drawn at random, pulled again whenever it lies back on the lever, and followed until it
+// settles in a free hole (on PAC: until it reaches an entrance) or 3,600 frames have passed
+// since its first launch. The holes are emptied after every ball.
+//
+//   table_drop --room Pinball_Monkey --balls 500 --seed 1 [--drag-min 60] [--drag-max 400]
+//
+// Prints one JSON object:
+//   {"room", "balls", "settled", "launches", "mean_frames", "holes": {id: balls}, "fps", "stuck"}
+// where "stuck" counts the balls whose free-ball button would have lit (300 frames without a
+// stopper or the lever).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ball.h"
+#include "core/dispenser.h"
+#include "core/game.h"
+#include "core/lever.h"
+#include "core/table_hooks.h"
+#include "holes/hueco.h"
+#include "machines/pac/pac_pieces.h"
+
+namespace {
+
+struct options {
+    std::string room = "Pinball_Monkey";
+    int balls = 500;
+    std::uint64_t seed = 1;
+    double drag_min = 60, drag_max = 400;  // room pixels; 255 and more is a full pull
+    bool trace = false;
+};
+
+// Machine numbers, for a build without the rooms' own code.
+double mesa_of(const std::string& room) {
+    static const std::map<std::string, double> m{
+        {"Pinball_Monkey", 1},   {"Pinball_Jungle", 2},  {"Pinball_777", 3},     {"Pinball_Payaso", 4},
+        {"Pinball_Halloween", 5}, {"Pinball_Misterio", 13}, {"Pinball_Dracula", 15}, {"Pinball_Metro", 16},
+        {"Pinball_Poker", 17},   {"Pinball_Alien", 18},  {"Pinball_Dinosaurs", 19}, {"Pinball_Cute", 20},
+        {"Pinball_Rock", 21},    {"Pinball_PAC", 22},    {"Pinball_Carnaval", 23}};
+    auto it = m.find(room);
+    return it == m.end() ? 1 : it->second;
+}
+
+bool parse(int argc, char** argv, options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--trace") {
+            o.trace = true;
+            continue;
+        }
+        if (!(v = next())) return false;
+        if (a == "--room") o.room = v;
+        else if (a == "--balls") o.balls = std::atoi(v);
+        else if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
+        else if (a == "--drag-min") o.drag_min = std::atof(v);
+        else if (a == "--drag-max") o.drag_max = std::atof(v);
+        else return false;
+    }
+    return o.balls > 0 && o.drag_max >= o.drag_min;
+}
+
+class drop_run {
+public:
+    explicit drop_run(const options& o) : o_(o) {
+        engine::runtime_options ro;
+        ro.storage_dir = (std::filesystem::temp_directory_path() / ("table_drop_" + std::to_string(::getpid()))).string();
+        ro.frame_clock = true;
+        game_ = std::make_unique<pinball_game>(std::move(ro));
+        game_->rng.seed(o.seed);
+        engine::set_log_stderr(false);
+    }
+    ~drop_run() {
+        std::error_code ec;
+        std::filesystem::remove_all(game_->files.dir(), ec);
+    }
+
+    int run() {
+        if (!engine::find_room(o_.room)) engine::load_rooms_dir(engine::resource_dir() + "/rooms");
+        if (!engine::find_room(o_.room)) {
+            std::cerr << "table_drop: no room " << o_.room << "\n";
+            return 2;
+        }
+        pinball_game& gm = *game_;
+        gm.g.mesa = mesa_of(o_.room);
+        gm.start(o_.room);
+        gm.g.mesa = mesa_of(o_.room);
+        pac_ = o_.room == "Pinball_PAC";
+        hooks().hole_touch = [this](ball& b, hueco& h) {
+            // The settle test of the landing: a free hole and a vertical speed inside +-0.2.
+            if (h.estado == 0 && b.vspeed > -0.2 && b.vspeed < 0.2) arrive(b, gm_id(h));
+        };
+        lever_ = gm.first<palanca>();
+        disp_ = gm.first<disepensador>();
+        if (!lever_ || !disp_) {
+            std::cerr << "table_drop: the room has no lever or no dispenser\n";
+            return 2;
+        }
+        // Let the fade-in end first.
+        for (int i = 0; i < 20; ++i) gm.step_frame();
+
+        const auto t0 = std::chrono::steady_clock::now();
+        long long frames = 0, launches = 0, settled = 0, stuck = 0;
+        double settle_frames = 0;
+        std::map<int, int> holes;
+        for (int n = 0; n < o_.balls; ++n) {
+            for (hueco* h : gm.each<hueco>()) h->estado = 0;
+            arrived_ = -1;
+            disp_->preparado = 1;
+            long long since_launch = -1;
+            int pull_stage = 0;
+            double drag = 0;
+            bool was_stuck = false;
+            for (int guard = 0; guard < 20000; ++guard) {
+                ball* b = gm.first<ball>();
+                if (b && pull_stage == 0 && resting(*b)) {
+                    drag = gm.rng.random_range(o_.drag_min, o_.drag_max);
+                    pull_stage = 1;
+                }
+                if (pull_stage > 0) pull_stage = pull(pull_stage, drag, launches, since_launch);
+                gm.step_frame();
+                ++frames;
+                if (since_launch >= 0) ++since_launch;
+                if (pac_ && arrived_ < 0) check_entrances();
+                b = gm.first<ball>();
+                if (b && b->deteccionultravegnica > 300) was_stuck = true;
+                if (arrived_ >= 0) break;
+                if (since_launch > 3600) break;
+            }
+            if (was_stuck) ++stuck;
+            if (arrived_ >= 0) {
+                ++settled;
+                settle_frames += static_cast<double>(since_launch);
+                holes[arrived_] += 1;
+            } else if (o_.trace) {
+                ball* b = gm.first<ball>();
+                std::cerr << "ball " << n << " unsettled";
+                if (b) std::cerr << " at " << b->x << "," << b->y << " v " << b->hspeed << "," << b->vspeed;
+                std::cerr << "\n";
+            }
+            for (ball* b : gm.each<ball>()) b->destroy();
+            // Let the lever spring back before the next ball.
+            for (int i = 0; i < 4; ++i) {
+                gm.step_frame();
+                ++frames;
+            }
+        }
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+        nlohmann::ordered_json out;
+        out["room"] = o_.room;
+        out["balls"] = o_.balls;
+        out["settled"] = settled;
+        out["launches"] = launches;
+        out["mean_frames"] = settled ? settle_frames / static_cast<double>(settled) : 0.0;
+        nlohmann::ordered_json hj = nlohmann::ordered_json::object();
+        for (auto& [id, c] : holes) hj[std::to_string(id)] = c;
+        out["holes"] = hj;
+        out["fps"] = secs > 0 ? static_cast<double>(frames) / secs : 0.0;
+        out["stuck"] = stuck;
+        std::cout << out.dump() << "\n";
+        return 0;
+    }
+
+private:
+    int gm_id(const hueco& h) const { return static_cast<int>(game_->g.mesa == 17 ? h.ide : h.idd); }
+
+    void arrive(ball& b, int id) {
+        if (arrived_ >= 0) return;
+        arrived_ = id;
+        b.destroy();
+    }
+
+    // An entrance takes the ball when the ball has armed its alarm this frame.
+    void check_entrances() {
+        for (entrada_paco* e : game_->each<entrada_paco>()) {
+            if (e->alarm[0] > 0) {
+                e->alarm[0] = -1;
+                if (ball* b = game_->first<ball>()) arrive(*b, static_cast<int>(e->swi));
+                return;
+            }
+        }
+    }
+
+    // Resting on the lever: put there by the lever's response, and not moving.
+    bool resting(const ball& b) const {
+        const double top = lever_->y - (30 + palanca::spring_height * lever_->image_yscale);
+        return lever_->click == 0 && lever_->alarm[0] < 0 && b.x == lever_->x && std::abs(b.y - top) < 0.01 &&
+               std::abs(b.vspeed) < 2 && b.hspeed == 0;
+    }
+
+    // A pull over three frames: press, drag down, release. Returns the next stage (0 done).
+    int pull(int stage, double drag, long long& launches, long long& since_launch) {
+        pinball_game& gm = *game_;
+        const double s = std::min(1200.0 / gm.room_width(), 2732.0 / gm.room_height());
+        const double gx = 600, gy = 900;
+        engine::pointer_event e;
+        e.gui_x = gx;
+        switch (stage) {
+            case 1:
+                e.kind = engine::pointer_event::down;
+                e.gui_y = gy;
+                gm.input.queue_pointer(e);
+                return 2;
+            case 2:
+                e.kind = engine::pointer_event::move;
+                e.gui_y = gy + drag * s;
+                gm.input.queue_pointer(e);
+                return 3;
+            default:
+                e.kind = engine::pointer_event::up;
+                e.gui_y = gy + drag * s;
+                gm.input.queue_pointer(e);
+                ++launches;
+                if (since_launch < 0) since_launch = 0;
+                return 0;
+        }
+    }
+
+    options o_;
+    std::unique_ptr<pinball_game> game_;
+    palanca* lever_ = nullptr;
+    disepensador* disp_ = nullptr;
+    bool pac_ = false;
+    int arrived_ = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    options o;
+    if (!parse(argc, argv, o)) {
+        std::cerr << "usage: table_drop --room NAME --balls N --seed S [--drag-min PX] [--drag-max PX] [--trace]\n";
+        return 2;
+    }
+    drop_run r(o);
+    return r.run();
+}
