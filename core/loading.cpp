@@ -19,7 +19,9 @@ const std::string& target_of(pinball_game& game) {
     return game.g._tg_target_room ? *game.g._tg_target_room : menu;
 }
 
-bool room_known(std::string_view room) { return engine::find_room(room) != nullptr; }
+bool room_known(std::string_view room) {
+    return engine::find_room(room) != nullptr || engine::find_room_code(room) != nullptr;
+}
 
 }  // namespace
 
