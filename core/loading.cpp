@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/lever.h"  // is_menu_room: Menu, Seleccion and Tienda need TG_Menu
 #include "core/startup.h"
 #include "resources/texture_groups.h"
 
 namespace {
 
 constexpr std::string_view loading_room = "rm_Loading";
-constexpr std::array<std::string_view, 3> menu_rooms = {"Menu", "Seleccion", "Tienda"};
 constexpr std::array<const char*, 3> table_groups = {tg::mesas, tg::tableros, tg::fx};
 
 const std::string& target_of(pinball_game& game) {
@@ -24,10 +24,6 @@ bool room_known(std::string_view room) {
 }
 
 }  // namespace
-
-bool is_menu_room(std::string_view room) {
-    return std::find(menu_rooms.begin(), menu_rooms.end(), room) != menu_rooms.end();
-}
 
 void goto_room_safe(pinball_game& game, std::string_view room) {
     if (room == loading_room || !room_known(room)) {

@@ -11,9 +11,6 @@ class pinball_game;
 // refused with a debug line (the loading room would otherwise enter itself for ever).
 void goto_room_safe(pinball_game& game, std::string_view room);
 
-// Menu rooms need TG_Menu; every other room but the loading room needs the table groups.
-bool is_menu_room(std::string_view room);
-
 // Texture manager.
 void texture_manager_init(pinball_game& game);            // empty list, target -1, counters 0
 void texture_manager_reset_progress(pinball_game& game);  // the same, target kept

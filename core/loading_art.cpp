@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/lever.h"
 #include "core/loading.h"
 
 namespace {
