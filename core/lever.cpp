@@ -5,7 +5,6 @@
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
-#include "core/loading.h"
 #include "core/round_end.h"
 #include "holes/hueco.h"
 
@@ -25,6 +24,8 @@ std::vector<engine::instance*> instances_named(std::string_view object) {
     return out;
 }
 }  // namespace
+
+bool is_menu_room(std::string_view room) { return room == "Menu" || room == "Seleccion" || room == "Tienda"; }
 
 bool palanca::in_menu_room() const { return is_menu_room(game().room()); }
 

@@ -43,3 +43,6 @@ private:
     bool tutorial_locks() const;
     bool in_menu_room() const;
 };
+
+// Menu rooms, where the lever is a toy and not a room controller for a table.
+bool is_menu_room(std::string_view room);
