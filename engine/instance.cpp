@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/numtext.h"
@@ -15,9 +16,13 @@ namespace engine {
 // ---------------------------------------------------------------- object registry
 
 namespace {
+struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct object_registry {
     std::deque<object_type> types;  // stable addresses
-    std::unordered_map<std::string, object_type*> by_name;
+    std::unordered_map<std::string, object_type*, name_hash, std::equal_to<>> by_name;
 };
 object_registry& objects() {
     static object_registry r;
@@ -39,7 +44,7 @@ const object_type& register_object(const char* name, std::function<std::unique_p
 
 const object_type* find_object(std::string_view name) {
     auto& r = objects();
-    auto it = r.by_name.find(std::string(name));
+    auto it = r.by_name.find(name);
     return it == r.by_name.end() ? nullptr : it->second;
 }
 

@@ -2,16 +2,23 @@
 
 #include <deque>
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
 
 namespace {
+// Look-ups by string_view without building a string.
+struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // Deques keep every registered entry at a fixed address: the game holds sprite pointers.
 template <class T>
 struct table {
     std::deque<T> items;
-    std::unordered_map<std::string, T*> by_name;
+    std::unordered_map<std::string, T*, name_hash, std::equal_to<>> by_name;
 
     T& put(T def) {
         auto it = by_name.find(def.name);
@@ -24,7 +31,7 @@ struct table {
         return t;
     }
     T* get(std::string_view name) {
-        auto it = by_name.find(std::string(name));
+        auto it = by_name.find(name);
         return it == by_name.end() ? nullptr : it->second;
     }
 };

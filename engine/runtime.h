@@ -73,7 +73,12 @@ public:
     ads_service& ads() { return *ads_; }
     web_transport& web() { return *web_; }
     // Set by the platform; a null canvas until then. Text measuring goes through it.
-    void set_canvas(canvas* c) { canvas_ = c ? c : &null_canvas_; }
+    // The drawing state moves with it: it belongs to the game, not to one canvas.
+    void set_canvas(canvas* c) {
+        canvas* next = c ? c : &null_canvas_;
+        if (next != canvas_) next->state = canvas_->state;
+        canvas_ = next;
+    }
     canvas& draw() { return *canvas_; }
     draw_state& draw_state_() { return canvas_->state; }
 
