@@ -1,0 +1,22 @@
+#pragma once
+// The painted pictures of the room backgrounds, one theme per machine and one per front room.
+#include <string_view>
+#include <vector>
+
+#include "engine/paint.h"
+
+namespace tables {
+
+struct picture_info {
+    std::string_view sprite;  // image set
+    std::string_view room;    // the room whose layout the picture follows ("" for the front rooms)
+    int width = 1200, height = 2732;  // room pixels
+};
+const std::vector<picture_info>& pictures();
+const picture_info* find_picture(std::string_view sprite);
+
+// Paints the whole picture of an image set into `img`, whose sprite coordinates are room
+// coordinates (img's sprite size is the picture's size).
+void paint_picture(const picture_info& p, engine::image& img);
+
+}  // namespace tables
