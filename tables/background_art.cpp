@@ -992,6 +992,11 @@ const picture_info* find_picture(std::string_view sprite) {
     return nullptr;
 }
 
+rgba pin_colour(std::string_view sprite) {
+    const theme* t = find_theme(sprite);
+    return t ? t->pin : rgba{};
+}
+
 void paint_picture(const picture_info& p, image& img) {
     if (const theme* t = find_theme(p.sprite)) {
         paint_table(img, *t, p);

@@ -19,4 +19,7 @@ const picture_info* find_picture(std::string_view sprite);
 // coordinates (img's sprite size is the picture's size).
 void paint_picture(const picture_info& p, engine::image& img);
 
+// The colour a picture paints its pins in (the pins themselves are never drawn off Poker).
+engine::rgba pin_colour(std::string_view sprite);
+
 }  // namespace tables

@@ -16,10 +16,10 @@ constexpr double pi_ = 3.14159265358979323846;
 // The picture a piece shows when the room gives it none (set by the piece's own creation).
 const std::map<std::string, std::string, std::less<>>& default_sprites() {
     static const std::map<std::string, std::string, std::less<>> m = {
-        {"punta", "spunta"},       {"hueco", "shueco"},     {"rebote", "srebote"},   {"esquina", "sesquina"},
-        {"esquina_poker", "sesquina"}, {"cuadro", "scuadro"}, {"cuadro_paco", "scuadro"}, {"limitante", "s_limitante"},
-        {"palanca", "spalanca"},   {"botones", "sbotones"}, {"puntajes", "spuntajes"}, {"deco_01", "sdeco_01"},
-        {"deco_08", "sdeco_08"},   {"luz_pinball_v2", "sluz"},
+        {"punta", "spunta"},         {"hueco", "shueco"},         {"rebote", "srebote"},
+        {"esquina", "sesquina"},     {"esquina_poker", "sesquina_poker"}, {"cuadro", "scuadro"},
+        {"cuadro_paco", "scuadro_paco"}, {"entrada_paco", "sentrada_paco"}, {"limitante", "s_limitante"},
+        {"palanca", "spalanca"},     {"disepensador", "sdisepensador"},   {"botones", "sbotones"},
     };
     return m;
 }
