@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "resources/texture_groups.h"
 #include "tables/background_art.h"
 
 ENGINE_REGISTER_OBJECT(fondos_500)
@@ -78,7 +79,7 @@ engine::sprite_def picture_sprite(const picture_info& p) {
     d.height = static_cast<int>(std::ceil(g.cell_h / g.scale - 1e-9));
     d.frames = g.frames();
     d.mask = engine::mask_shape::none;
-    d.group = p.room.empty() ? "TG_Menu" : "TG_Mesas";
+    d.group = p.room.empty() ? tg::menu : tg::tableros;
     const std::string name = d.name;
     d.paint = [name](engine::image& img, int frame) { paint_tile(name, img, frame); };
     return d;

@@ -49,7 +49,7 @@ TEST(BackgroundPictures, EachRoomHasItsImageSet) {
         EXPECT_GE(s->width * g.scale, g.cell_w) << sprite;
         EXPECT_GE(s->height * g.scale, g.cell_h - 1e-6) << sprite;
         EXPECT_LT(s->width * g.scale, g.cell_w + 2) << sprite;
-        EXPECT_EQ(s->group, std::string_view(room).starts_with("Pinball_") ? "TG_Mesas" : "TG_Menu") << sprite;
+        EXPECT_EQ(s->group, std::string_view(room).starts_with("Pinball_") ? "TG_Tableros" : "TG_Menu") << sprite;
         EXPECT_EQ(s->mask, engine::mask_shape::none) << sprite;
     }
     EXPECT_EQ(tables::background_sprite("rm_Loading"), "");
@@ -58,9 +58,7 @@ TEST(BackgroundPictures, EachRoomHasItsImageSet) {
 class BackgroundObject : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("fondos_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(dir);
+        dir = rooms_test::temp_storage("fondos");
         engine::runtime_options o;
         o.storage_dir = dir.string();
         o.frame_clock = true;

@@ -22,10 +22,7 @@ protected:
             d.name = lobby;
             engine::register_room(d);
         }
-        dir = std::filesystem::temp_directory_path() /
-              ("mesas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(dir);
+        dir = rooms_test::temp_storage("mesas");
         engine::runtime_options o;
         o.storage_dir = dir.string();
         o.frame_clock = true;
@@ -179,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStart, ::testing::ValuesIn(rooms_test
 TEST(RoomStartPoker, EveryVisitStartsWithNoCardHeld) {
     rooms_test::load_rooms_once();
     if (!engine::find_room("Pinball_Poker")) GTEST_SKIP() << "no Poker room file yet";
-    const auto dir = std::filesystem::temp_directory_path() / "mesas_poker_visits";
-    std::filesystem::create_directories(dir);
+    const auto dir = rooms_test::temp_storage("mesas_poker");
     engine::runtime_options o;
     o.storage_dir = dir.string();
     o.frame_clock = true;
