@@ -485,7 +485,7 @@ void noise(image& img, double l, double t, double r, double b, double amount, st
                               seed * 2246822519u;
             h = (h ^ (h >> 13)) * 1274126177u;
             h ^= h >> 16;
-            const int d = static_cast<int>(((h & 255) - 128) * amount / 128.0);
+            const int d = static_cast<int>((static_cast<int>(h & 255) - 128) * amount / 128.0);
             rgba& p = px[static_cast<std::size_t>(y) * W + x];
             p.r = static_cast<std::uint8_t>(std::clamp(p.r + d, 0, 255));
             p.g = static_cast<std::uint8_t>(std::clamp(p.g + d, 0, 255));

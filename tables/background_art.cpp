@@ -148,10 +148,10 @@ void paint_field(ctx& c) {
     for (int i = 0; i < 5; ++i)
         c.img.stroke_round_rect(F.left + i * 4, F.top + i * 4, F.width() - i * 8, F.height() - i * 8, 22, 4,
                                 rgba{0, 0, 0, static_cast<std::uint8_t>(70 - i * 13)});
-    c.img.stroke_round_rect(F.left - fw / 2, F.top - fw / 2, F.width() + fw, F.height() + fw, 30, fw, t.frame);
+    c.img.stroke_round_rect(F.left - fw, F.top - fw, F.width() + 2 * fw, F.height() + 2 * fw, 38, fw, t.frame);
     c.img.stroke_round_rect(F.left - fw, F.top - fw, F.width() + 2 * fw, F.height() + 2 * fw, 38, 3,
                             shade(t.frame, 1.6));
-    c.img.stroke_round_rect(F.left - 2, F.top - 2, F.width() + 4, F.height() + 4, 22, 4, t.trim);
+    c.img.stroke_round_rect(F.left - 4, F.top - 4, F.width() + 8, F.height() + 8, 22, 4, t.trim);
 }
 
 void paint_lane(ctx& c) {
@@ -165,8 +165,8 @@ void paint_lane(ctx& c) {
         const double w = std::min(44.0, L.width() * 0.3);
         polyline(c.img, {{cx - w, y + 30}, {cx, y}, {cx + w, y + 30}}, 8, with_alpha(t.trim, 110));
     }
-    c.img.stroke_round_rect(L.left - 9, L.top - 9, L.width() + 18, L.height() + 18, 20, 18, t.frame);
-    c.img.stroke_round_rect(L.left - 2, L.top - 2, L.width() + 4, L.height() + 4, 14, 4, t.trim);
+    c.img.stroke_round_rect(L.left - 16, L.top - 16, L.width() + 32, L.height() + 32, 24, 16, t.frame);
+    c.img.stroke_round_rect(L.left - 4, L.top - 4, L.width() + 8, L.height() + 8, 14, 4, t.trim);
 }
 
 void paint_pieces(ctx& c) {
