@@ -33,7 +33,8 @@ struct ctx {
     const theme& th;
     dice d;
     double W, H;
-    box F;  // field
+    box F;      // field
+    box title;  // where the title stands
 };
 
 struct theme {
@@ -73,6 +74,8 @@ void scatter(ctx& c, const box& area, int count, double r, F&& draw, bool avoid 
     for (int tries = 0; tries < count * 12 && placed < count; ++tries) {
         const double x = c.d.range(area.left + r, area.right - r), y = c.d.range(area.top + r, area.bottom - r);
         if (avoid && !clear_of_pieces(c.sc, x, y, r)) continue;
+        if (avoid && x + r > c.title.left && x - r < c.title.right && y + r > c.title.top && y - r < c.title.bottom)
+            continue;
         draw(x, y);
         ++placed;
     }
@@ -273,24 +276,34 @@ void paint_console(ctx& c) {
     }
 }
 
+// Width of a text in room pixels (an estimate when no text rasteriser is present).
+double text_width(const image& img, std::string_view text, double size) {
+    if (engine::text_rasterizer* r = engine::get_text_rasterizer()) {
+        const image t = r->render(text, title_font, size * img.scale(), rgba{255, 255, 255});
+        return t.width() / img.scale();
+    }
+    std::size_t chars = 0;
+    for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
+    return 0.74 * size * static_cast<double>(chars);
+}
+
 void paint_title(ctx& c) {
     const theme& t = c.th;
-    const band b = title_band(c);
+    const band b{c.title.top, c.title.bottom};
     const double cx = c.F.cx();
-    const double avail_w = c.F.width() * 0.9;
     const bool sub = !t.subtitle.empty();
+    const double emblem = std::min(150.0, b.height() * 0.8);
+    const double avail_w = c.F.width() * 0.92 - (t.emblem ? 2 * emblem : 0);
     double size = std::min(150.0, b.height() * (sub ? 0.5 : 0.66));
-    // DejaVu Sans Bold capitals run about 0.72 em wide.
-    const double chars = static_cast<double>(t.title.size());
-    size = std::min(size, avail_w / (0.74 * std::max(3.0, chars)));
+    const double w0 = text_width(c.img, t.title, size);
+    if (w0 > avail_w) size *= avail_w / w0;
+    const double w = text_width(c.img, t.title, size);
     const double cy = (b.top + b.bottom) / 2 - (sub ? size * 0.22 : 0);
-    const double emblem = std::min(size * 1.1, b.height() * 0.8);
     if (t.emblem) {
-        const double half = std::min(avail_w / 2, 0.37 * size * chars) + emblem * 0.75;
-        if (half + emblem * 0.6 < c.F.width() / 2) {
-            t.emblem(c, cx - half, cy, emblem);
-            t.emblem(c, cx + half, cy, emblem);
-        }
+        const double e = std::min(emblem, size * 1.25);
+        const double half = w / 2 + e * 0.62;
+        t.emblem(c, cx - half, cy, e);
+        t.emblem(c, cx + half, cy, e);
     }
     title_text(c.img, cx, cy, t.title, title_font, size, t.title_fill, t.title_line, std::max(3.0, size * 0.06),
                rgba{0, 0, 0, 150});
@@ -933,7 +946,9 @@ const theme* find_theme(std::string_view sprite) {
 void paint_table(image& img, const theme& t, const picture_info& p) {
     const scene sc = read_scene(t.room, p.width, p.height);
     ctx c{img, sc, t, dice(static_cast<std::uint32_t>(std::hash<std::string_view>{}(t.sprite))), double(p.width),
-          double(p.height), sc.field};
+          double(p.height), sc.field, {}};
+    const band tb = title_band(c);
+    c.title = {c.F.left, tb.top, c.F.right, tb.bottom};
     img.vertical_gradient(0, 0, c.W, c.H, t.back_top, t.back_bottom);
     if (t.backdrop) t.backdrop(c);
     paint_field(c);
