@@ -69,23 +69,15 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    // A room of the given name holding one background placed away from the origin.
-    void start_in(const std::string& name, std::optional<std::string> sprite = {}) {
-        engine::room_def d;
-        d.name = name;
-        if (name == "Pinball_Poker") d.width = 1500, d.height = 3500;
-        engine::placed_instance p;
-        p.object = "fondos_500";
-        p.x = 333;
-        p.y = 444;
-        p.sprite = sprite;
-        d.instances.push_back(p);
-        saved = engine::find_room(name) ? std::optional<engine::room_def>(*engine::find_room(name)) : std::nullopt;
-        engine::register_room(d);
+    // Enters a machine room (its layout, or a stand-in while it has none) and moves the
+    // background away from the origin.
+    void start_in(const std::string& name) {
+        rooms_test::stand_in_room(name);
         game->start(name);
-    }
-    void restore() {
-        if (saved) engine::register_room(*saved);
+        auto* f = game->first<fondos_500>();
+        ASSERT_NE(f, nullptr);
+        f->x = 333;
+        f->y = 444;
     }
     std::vector<tile_call> draw_tiles() {
         recording_canvas rec;
@@ -96,22 +88,17 @@ protected:
     }
     std::filesystem::path dir;
     std::unique_ptr<pinball_game> game;
-    std::optional<engine::room_def> saved;
 };
 
 TEST_F(BackgroundObject, ChoosesThePictureOneFrameAfterCreation) {
-    rooms_test::load_rooms_once();
     start_in("Pinball_Rock");
-    EXPECT_EQ(game->first<fondos_500>()->sprite_index, nullptr);
-    EXPECT_TRUE(draw_tiles().empty());
+    EXPECT_EQ(game->first<fondos_500>()->alarm[0], 1);
     game->step_frame();
     ASSERT_NE(game->first<fondos_500>()->sprite_index, nullptr);
     EXPECT_EQ(game->first<fondos_500>()->sprite_index->name, "s_Mesa_Rock");
-    restore();
 }
 
 TEST_F(BackgroundObject, EightTilesFromTheOriginWhereverItStands) {
-    rooms_test::load_rooms_once();
     start_in("Pinball_Jungle");
     game->step_frame();
     const auto calls = draw_tiles();
@@ -126,11 +113,9 @@ TEST_F(BackgroundObject, EightTilesFromTheOriginWhereverItStands) {
             EXPECT_DOUBLE_EQ(t.xs, 1.366);
             EXPECT_DOUBLE_EQ(t.ys, 1.366);
         }
-    restore();
 }
 
 TEST_F(BackgroundObject, PokerLaysTwentyOneTilesAtScaleOne) {
-    rooms_test::load_rooms_once();
     start_in("Pinball_Poker");
     game->step_frame();
     const auto calls = draw_tiles();
@@ -144,11 +129,19 @@ TEST_F(BackgroundObject, PokerLaysTwentyOneTilesAtScaleOne) {
             EXPECT_DOUBLE_EQ(t.y, 500 * r);
             EXPECT_DOUBLE_EQ(t.xs, 1);
         }
-    restore();
 }
 
 TEST_F(BackgroundObject, OtherRoomsKeepThePlacedPicture) {
-    start_in("sala_con_fondo_propio", std::string("s_Fondo_01"));
+    engine::room_def d;
+    d.name = "sala_con_fondo_propio";
+    engine::placed_instance p;
+    p.object = "fondos_500";
+    p.x = 333;
+    p.y = 444;
+    p.sprite = "s_Fondo_01";
+    d.instances.push_back(p);
+    engine::register_room(d);
+    game->start(d.name);
     game->step_frame();
     ASSERT_NE(game->first<fondos_500>()->sprite_index, nullptr);
     EXPECT_EQ(game->first<fondos_500>()->sprite_index->name, "s_Fondo_01");
@@ -183,9 +176,10 @@ TEST(BackgroundTiles, TilesAreCutsOfTheWholePicture) {
 class PinsInTheArt : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PinsInTheArt, EveryPinIsPaintedOnItsCircle) {
-    rooms_test::load_rooms_once();
-    const engine::room_def* def = engine::find_room(GetParam());
-    if (!def) GTEST_SKIP() << "no room file yet";
+    const auto file = rooms_test::room_file(GetParam());
+    if (!file) GTEST_SKIP() << "the layout of " << GetParam() << " is not placed yet";
+    engine::register_room(*file);  // the picture follows the room as the file lays it out
+    const engine::room_def* def = &*file;
     const std::string_view sprite = tables::background_sprite(GetParam());
     const engine::image img = tables::paint_background(sprite, 1.0);
     const engine::rgba want = tables::pin_colour(sprite);

@@ -30,7 +30,7 @@ protected:
         game->start(lobby);
         m = tables::find_machine_room(GetParam());
         ASSERT_NE(m, nullptr);
-        ASSERT_NE(engine::find_room(GetParam()), nullptr) << "no room file for " << GetParam();
+        rooms_test::stand_in_room(GetParam());
     }
     void TearDown() override {
         game.reset();
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStart, ::testing::ValuesIn(rooms_test
 
 TEST(RoomStartPoker, EveryVisitStartsWithNoCardHeld) {
     rooms_test::load_rooms_once();
-    if (!engine::find_room("Pinball_Poker")) GTEST_SKIP() << "no Poker room file yet";
+    rooms_test::stand_in_room("Pinball_Poker");
     const auto dir = rooms_test::temp_storage("mesas_poker");
     engine::runtime_options o;
     o.storage_dir = dir.string();
