@@ -229,19 +229,19 @@ ALT_ROWS = [row5b(1330, -40), row5(1640), row5b(1950, -40), row5(2290)]
 
 VARIANTS = {
     "Pinball_Monkey": dict(rows=STANDARD_ROWS, bars=[(0, 620, 1000), (2, 20, 600)]),
-    "Pinball_Jungle": dict(rows=ALT_ROWS, offset=30, bars=[(1, 550, 1000)]),
-    "Pinball_777": dict(rows=STANDARD_ROWS, pitch=110, bars=[(2, 20, 420)]),
-    "Pinball_Payaso": dict(rows=[row5(1350), row5b(1660), row5(1960), row5b(2290)], offset=20, bars=[(1, 300, 700)]),
-    "Pinball_Halloween": dict(rows=ALT_ROWS, pitch=110, bars=[(2, 600, 1000)]),
-    "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40, bars=[(1, 20, 400)]),
-    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130, bars=[(2, 20, 500)]),
+    "Pinball_Jungle": dict(rows=ALT_ROWS, offset=30, bars=[(1, 550, 1000), (2, 20, 450)]),
+    "Pinball_777": dict(rows=STANDARD_ROWS, pitch=110, bars=[(2, 20, 420), (0, 600, 1000)]),
+    "Pinball_Payaso": dict(rows=[row5(1350), row5b(1660), row5(1960), row5b(2290)], offset=20, bars=[(1, 300, 700), (0, 600, 1000)]),
+    "Pinball_Halloween": dict(rows=ALT_ROWS, pitch=110, bars=[(2, 600, 1000), (0, 20, 450)]),
+    "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40, bars=[(1, 20, 400), (2, 600, 1000)]),
+    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130, bars=[(2, 20, 500), (0, 600, 1000)]),
     "Pinball_Metro": dict(rows=[row5(1380), row5b(1680), row5(1980), row5b(2290)], top_rows=[1060, 1170],
-                          bars=[(1, 20, 480)]),
-    "Pinball_Alien": dict(rows=ALT_ROWS, pitch=125, bars=[(1, 450, 1000)]),
-    "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15, pitch=115, bars=[(2, 500, 1000)]),
-    "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45, bars=[(1, 20, 460)]),
+                          bars=[(1, 20, 480), (2, 600, 1000)]),
+    "Pinball_Alien": dict(rows=ALT_ROWS, pitch=125, bars=[(1, 450, 1000), (2, 20, 450)]),
+    "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15, pitch=115, bars=[(2, 500, 1000), (0, 20, 420)]),
+    "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45, bars=[(1, 20, 460), (2, 600, 1000)]),
     "Pinball_Carnaval": dict(rows=[row5b(1350, -40), row5(1660), row5b(1960, -40), row5(2290)], pitch=115,
-                             bars=[(2, 20, 480)]),
+                             bars=[(2, 20, 480), (0, 600, 1000)]),
 }
 
 EXTRA_BALL = {"Pinball_Monkey": False, "Pinball_Dracula": False}
