@@ -262,3 +262,21 @@ TEST(web_urls, OnlyHttpAndHttpsWithAHostAndNoBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(room_json, TheGamesRoomFilesAllParse) {
+    const std::string dir = engine::resource_dir() + "/rooms";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no rooms at " << dir;
+    int n = 0;
+    EXPECT_NO_THROW(n = engine::load_rooms_dir(dir));
+    EXPECT_GT(n, 0);
+    for (const auto& name : engine::room_names()) {
+        const auto* r = engine::find_room(name);
+        if (!r || name.rfind("t_", 0) == 0) continue;
+        EXPECT_GT(r->width, 0) << name;
+        EXPECT_GT(r->height, 0) << name;
+    }
+}
+
+}  // namespace
