@@ -415,6 +415,7 @@ void runtime::step_frame() {
         instance* i = instances_[k].get();
         if (!i->active() || i->fresh_ || i->image_speed == 0) continue;
         i->image_index += i->image_speed;
+        if (!std::isfinite(i->image_index)) i->image_index = 0;
         if (i->sprite_index && i->sprite_index->frames > 0) {
             double f = i->sprite_index->frames;
             if (i->image_index >= f || i->image_index < 0) i->image_index -= f * std::floor(i->image_index / f);
@@ -577,7 +578,9 @@ void runtime::run_draw() {
         if (i->active() && !i->fresh_ && i->visible) draw_list_.push_back(i);
     }
     std::sort(draw_list_.begin(), draw_list_.end(), [](const instance* a, const instance* b) {
-        if (a->depth != b->depth) return a->depth > b->depth;
+        // A depth that is not a number sorts as 0, so the order stays well defined.
+        double da = std::isnan(a->depth) ? 0 : a->depth, db = std::isnan(b->depth) ? 0 : b->depth;
+        if (da != db) return da > db;
         return a->order_ < b->order_;
     });
     canvas& c = *canvas_;

@@ -1,5 +1,6 @@
 // Resources, the drawing state, game end, the test transport and the advert overlay.
 #include <algorithm>
+#include <cmath>
 
 #include "tests/engine/engine_test_objects.h"
 
@@ -267,6 +268,22 @@ TEST_F(misc, ModesFailAndNoneAndInitialisationByHand) {
     EXPECT_EQ(joined(got), "ad:interstitial_failed ad:initialized");
     EXPECT_EQ(ads->load_frames[1].size(), 1u);
     EXPECT_EQ(ads->load_frames[1][0], 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(misc, NotANumberInDepthOrFrameNeverBreaksAFrame) {
+    enter();
+    for (int k = 0; k < 40; ++k) {
+        auto& a = make<t_rec>("n" + std::to_string(k), 10, 10, box100());
+        a.quiet = true;
+        a.depth = k % 3 == 0 ? std::nan("") : k;
+        a.image_speed = k % 5 == 0 ? std::nan("") : 1;
+    }
+    for (int i = 0; i < 3; ++i) rt->step_frame();
+    for (auto* a : rt->each<t_rec>()) EXPECT_TRUE(std::isfinite(a->image_index));
 }
 
 }  // namespace
