@@ -193,6 +193,28 @@ double runtime::distance_of(int t, const instance& from) {
     return best;
 }
 
+std::vector<instance*> runtime::each_named(std::string_view object) {
+    std::vector<instance*> out;
+    if (const object_type* t = find_object(object))
+        for (instance* i : list_of(t->index))
+            if (i->active()) out.push_back(i);
+    return out;
+}
+
+instance* runtime::first_named(std::string_view object) {
+    if (const object_type* t = find_object(object))
+        for (instance* i : list_of(t->index))
+            if (i->active()) return i;
+    return nullptr;
+}
+
+int runtime::count_named(std::string_view object) {
+    int n = 0;
+    if (const object_type* t = find_object(object))
+        for (instance* i : list_of(t->index)) n += i->active() ? 1 : 0;
+    return n;
+}
+
 std::vector<instance*> runtime::all_instances() {
     std::vector<instance*> out;
     for (auto& p : instances_)

@@ -152,6 +152,11 @@ public:
     // a large value (1e9) when there is none.
     template <class T>
     double distance_to(const instance& from) { return distance_of(type_of<T>().index, from); }
+    // The same by the object's name, for objects another folder defines (none when unknown).
+    std::vector<instance*> each_named(std::string_view object);
+    instance* first_named(std::string_view object);
+    bool exists_named(std::string_view object) { return first_named(object) != nullptr; }
+    int count_named(std::string_view object);
     // Every live instance in creation order (tests, dumps).
     std::vector<instance*> all_instances();
     // Same for deactivated ones too.

@@ -75,6 +75,20 @@ TEST_F(groups, NearestTiesGoToTheFirstAndSkipRemovedAndAsleep) {
     EXPECT_EQ(rt->nearest<t_hole>(0, 0), nullptr);
 }
 
+TEST_F(groups, QueriesByObjectName) {
+    enter();
+    auto& a = make<t_pad>("a", 0, 0);
+    make<t_pad>("b", 0, 0);
+    make<t_hole>("h", 0, 0);
+    EXPECT_EQ(rt->count_named("t_pad"), 2);
+    EXPECT_EQ(rt->first_named("t_pad"), &a);
+    EXPECT_TRUE(rt->exists_named("t_hole"));
+    EXPECT_FALSE(rt->exists_named("obj_not_written_yet"));
+    EXPECT_TRUE(rt->each_named("obj_not_written_yet").empty());
+    a.destroy();
+    EXPECT_EQ(rt->each_named("t_pad").size(), 1u);
+}
+
 TEST_F(groups, DistanceBetweenBoundingBoxes) {
     enter();
     auto& pin = make<t_pad>("pin", 0, 0, circle60());  // box -30..30
