@@ -7,5 +7,7 @@
 #include "engine/fields.h"
 
 struct round_globals {
-    void visit(engine::field_visitor& /*v*/) {}
+    double premios_pac = 0;  // PAC prizes lit this round
+
+    void visit(engine::field_visitor& v) { v.num("premios_pac", premios_pac); }
 };

@@ -7,5 +7,15 @@
 #include "engine/fields.h"
 
 struct ui_globals {
-    void visit(engine::field_visitor& /*v*/) {}
+    // The machine selector's press filter; every press a dialog handles marks it used, so the
+    // press that closes a dialog never also opens a machine.
+    bool _sel_touch_prev = false;       // the pointer was down in the previous step
+    bool _sel_touch_consumed = false;   // the current touch has been used
+    double _last_seleccion_time = 0;    // running clock (ms) at the last used touch
+
+    void visit(engine::field_visitor& v) {
+        v.flag("_sel_touch_prev", _sel_touch_prev);
+        v.flag("_sel_touch_consumed", _sel_touch_consumed);
+        v.num("_last_seleccion_time", _last_seleccion_time);
+    }
 };

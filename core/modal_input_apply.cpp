@@ -1,0 +1,153 @@
+#include "core/modal_input_apply.h"
+
+#include <cmath>
+
+#include "core/by_name.h"
+#include "core/game.h"
+#include "core/modals.h"
+#include "core/round_clears.h"
+#include "core/save.h"
+#include "core/ui_saves.h"
+#include "engine/input.h"
+#include "engine/numtext.h"
+
+namespace {
+
+constexpr double bet_cap = 1e12;
+
+void notice_invalid(const char* hint) {
+    // A notice already on screen: the input is dropped without a second one.
+    if (game().exists<obj_modal_reward>()) return;
+    open_modal_reward("VALOR INVALIDO", hint, "");
+}
+
+std::string server_path(const std::string& path) {
+    std::string base = game().settings.server_url;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + path;
+}
+
+bool field_flag(engine::instance& i, std::string_view name) {
+    auto v = i.get_field(name);
+    return v && *v != 0;
+}
+
+void apply_name(const std::string& text) {
+    auto& gm = game();
+    std::string n = clean_player_name(text);
+    // A text that held nothing but control characters keeps the name there is.
+    if (n.empty()) n = gm.g.name.empty() ? std::string("Anonimo") : gm.g.name;
+    gm.g.name = n;
+    scr_save_name(n);
+    scr_save_atomic_backup();
+
+    engine::instance* u = first_named("usuario");
+    if (u == nullptr || !field_flag(*u, "_esperando_nombre")) return;
+    u->set_field("_esperando_nombre", 0);
+    gm.g.user = scr_load_user_id();
+    if (gm.g.user.empty()) {
+        u->set_field("paso", 1);
+        u->set_field("getid", static_cast<double>(gm.http_get(server_path("/pinballs/ID.ini"))));
+    }
+}
+
+// A bet is refused in the states in which the bet button refuses one: a win waiting to be
+// collected, the extra-ball window, a ball on the table or a round that has just ended.
+bool bet_refused_now() {
+    auto& g = game().g;
+    return g.ganado != 0 || g.incierto != 0 || g.game_final != 0 || exists_named("ball");
+}
+
+void apply_bet_percentage(const std::string& text, std::int64_t source_id) {
+    auto& gm = game();
+    auto& g = gm.g;
+    double pct = 0;
+    if (!parse_whole_in_range(text, 1, 100, pct)) {
+        notice_invalid("Coloca un valor entre 1 y 100");
+        return;
+    }
+    g.valor = pct;
+    if (source_id == 0 || !gm.exists(source_id) || bet_refused_now()) return;
+    // Clear a finished round first (as the bet button does), and give back a bet that already
+    // stands, so that the new stake replaces it instead of swallowing it.
+    clear_finished_round_for_bet();
+    const double funds = g.saldo + g.apuesta;
+    if (!(funds > 0)) return;
+    g.saldo = funds;
+    g.apuesta = 0;
+    double bet = g.saldo * pct / 100;
+    if (bet > bet_cap) bet = bet_cap;
+    g.apuesta = bet;
+    g.lastapuesta = bet;
+    g.saldo -= bet;
+    g.inekite = 1;
+}
+
+void apply_coin_value(const std::string& text) {
+    auto& g = game().g;
+    double v = 0;
+    if (!parse_whole_in_range(text, 1, 1000000, v)) {
+        notice_invalid("Coloca un valor entre 1 y 1,000,000");
+        return;
+    }
+    g.valor = v;
+    g.moned = v;
+    scr_save_coin_value();
+    scr_save_atomic_backup();
+}
+
+void apply_bonus_code(const std::string& text, std::int64_t source_id) {
+    auto& gm = game();
+    if (source_id == 0 || !gm.exists(source_id)) return;
+    engine::instance* src = gm.find(source_id);
+    if (src == nullptr) return;
+    std::string code = engine::strip_control(text);
+    std::int64_t id = gm.http_get(server_path("/pinballs/" + encode_path_segment(code) + ".ini"));
+    src->set_field("codigo", static_cast<double>(id));
+}
+
+}  // namespace
+
+std::string clean_player_name(std::string_view text) {
+    return engine::utf8_truncate(engine::strip_control(text), name_max_chars);
+}
+
+bool parse_whole_in_range(std::string_view text, double lo, double hi, double& out) {
+    std::size_t a = 0, b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    std::string_view t = text.substr(a, b - a);
+    if (t.empty()) return false;
+    // Plain decimal forms only: no exponents, hexadecimal, "inf" or "nan".
+    for (char ch : t)
+        if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+')) return false;
+    double v = 0;
+    if (!engine::parse_num(t, v) || !std::isfinite(v) || v != std::floor(v)) return false;
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+std::string encode_path_segment(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char ch : text) {
+        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                                ch == '-' || ch == '.' || ch == '_' || ch == '~';
+        if (unreserved) {
+            out += static_cast<char>(ch);
+        } else {
+            out += '%';
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return out;
+}
+
+void scr_modal_input_apply(const std::string& target, const std::string& text, std::int64_t source_id) {
+    if (target == "global.name") apply_name(text);
+    else if (target == "global.valor_apuesta") apply_bet_percentage(text, source_id);
+    else if (target == "global.moned") apply_coin_value(text);
+    else if (target == "codigo_promo") apply_bonus_code(text, source_id);
+}

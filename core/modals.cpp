@@ -1,0 +1,478 @@
+#include "core/modals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/by_name.h"
+#include "core/game.h"
+#include "core/modal_input_apply.h"
+#include "core/number_format.h"
+#include "core/save.h"
+#include "core/ui_saves.h"
+#include "engine/log.h"
+#include "engine/numtext.h"
+
+ENGINE_REGISTER_OBJECT(obj_modal_confirm)
+ENGINE_REGISTER_OBJECT(obj_modal_input)
+ENGINE_REGISTER_OBJECT(obj_modal_reward)
+
+namespace {
+
+constexpr double lock_steps = 25;
+
+// Palette of the dialogs: a deep violet panel framed in gold, casino style.
+constexpr int col_panel = engine::make_color_rgb(30, 20, 52);
+constexpr int col_panel_top = engine::make_color_rgb(52, 36, 88);
+constexpr int col_gold = engine::make_color_rgb(255, 200, 60);
+constexpr int col_gold_dark = engine::make_color_rgb(150, 100, 20);
+constexpr int col_green = engine::make_color_rgb(36, 168, 72);
+constexpr int col_red = engine::make_color_rgb(204, 44, 44);
+constexpr int col_gold_button = engine::make_color_rgb(222, 160, 28);
+constexpr int col_field = engine::make_color_rgb(250, 248, 240);
+constexpr int col_text_dark = engine::make_color_rgb(30, 24, 40);
+
+int shade(int c, double f) {
+    auto ch = [&](int shift) {
+        double v = ((c >> shift) & 255) * f;
+        return static_cast<int>(std::clamp(v, 0.0, 255.0));
+    };
+    return engine::make_color_rgb(ch(0), ch(8), ch(16));
+}
+int lighten(int c, double t) {
+    auto ch = [&](int shift) {
+        double v = (c >> shift) & 255;
+        return static_cast<int>(v + (255 - v) * t);
+    };
+    return engine::make_color_rgb(ch(0), ch(8), ch(16));
+}
+
+// Keeps the caller's drawing state: the dialogs draw last, but the state carries into the next
+// frame's first drawer.
+struct state_guard {
+    engine::canvas& c;
+    engine::draw_state saved;
+    explicit state_guard(engine::canvas& cv) : c(cv), saved(cv.state) {}
+    ~state_guard() { c.state = saved; }
+};
+
+void remove_dialog(engine::instance& i) { i.destroy(); }
+
+void request_rewarded_video() { scr_admob_request_load("rewarded"); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- layout
+
+modal_layout::modal_layout() : wg(engine::runtime::gui_width), hg(engine::runtime::gui_height) {}
+
+modal_rect modal_layout::box(bool input_dialog) const {
+    return {cx(), cy(), 0.88 * wg, (input_dialog ? 0.42 : 0.38) * hg};
+}
+modal_rect modal_layout::confirm_si() const {
+    modal_rect b = box(false);
+    return {cx() - 0.22 * b.w, b.top() + 0.72 * b.h, 0.38 * b.w, 0.22 * b.h};
+}
+modal_rect modal_layout::confirm_no() const {
+    modal_rect b = box(false);
+    return {cx() + 0.22 * b.w, b.top() + 0.72 * b.h, 0.38 * b.w, 0.22 * b.h};
+}
+modal_rect modal_layout::input_field() const {
+    modal_rect b = box(true);
+    return {cx(), b.top() + 0.42 * b.h, 0.8 * b.w, 0.2 * b.h};
+}
+modal_rect modal_layout::input_ok() const {
+    modal_rect b = box(true);
+    return {cx() - 0.22 * b.w, b.top() + 0.78 * b.h, 0.36 * b.w, 0.2 * b.h};
+}
+modal_rect modal_layout::input_cancel() const {
+    modal_rect b = box(true);
+    return {cx() + 0.22 * b.w, b.top() + 0.78 * b.h, 0.36 * b.w, 0.2 * b.h};
+}
+modal_rect modal_layout::reward_no_gracias() const {
+    modal_rect b = box(false);
+    return {cx(), b.top() + 0.86 * b.h, 0.4 * b.w, 0.12 * b.h};
+}
+modal_rect modal_layout::reward_ver_video() const {
+    modal_rect b = box(false);
+    return {cx(), b.top() + 0.63 * b.h, 0.72 * b.w, 0.2 * b.h};
+}
+modal_rect modal_layout::reward_ver_video_hit() const { return reward_ver_video().grown(12); }
+modal_rect modal_layout::notice_ok() const {
+    modal_rect b = box(false);
+    return {cx(), b.top() + 0.74 * b.h, 0.36 * b.w, 0.16 * b.h};
+}
+
+// ---------------------------------------------------------------- common behaviour
+
+void modal_dialog::on_create() { persistent = true; }
+
+void modal_dialog::fade_in() {
+    alpha_bg = std::min(0.75, alpha_bg + 0.04);
+    alpha_content = std::min(1.0, alpha_content + 0.05);
+    anim_timer += 1;
+}
+
+void modal_dialog::count_lock() {
+    delay += 1;
+    if (delay > lock_steps) puede_tocar = true;
+}
+
+bool modal_dialog::take_press(double& gx, double& gy) {
+    if (!puede_tocar) return false;
+    auto& gm = game();
+    if (!gm.input.ptr.pressed) return false;
+    gx = gm.input.ptr.gui_x;
+    gy = gm.input.ptr.gui_y;
+    gm.g._sel_touch_prev = true;
+    gm.g._sel_touch_consumed = true;
+    gm.g._last_seleccion_time = gm.clock.running_ms();
+    return true;
+}
+
+void modal_dialog::modal_fields(engine::field_visitor& v) {
+    v.num("alpha_bg", alpha_bg);
+    v.num("alpha_content", alpha_content);
+    v.num("anim_timer", anim_timer);
+    v.num("delay", delay);
+    v.flag("puede_tocar", puede_tocar);
+}
+
+void modal_dialog::draw_backdrop(engine::canvas& c) const {
+    modal_layout L;
+    c.rect(0, 0, L.wg, L.hg, engine::c_black, alpha_bg, false);
+}
+
+void modal_dialog::draw_panel(engine::canvas& c, const modal_rect& b, int outlines) const {
+    const double a = alpha_content;
+    const double r = 56;
+    // Soft drop shadow, a few layers spreading out.
+    for (int i = 0; i < 4; ++i) {
+        double off = 18 + 6 * i;
+        c.round_rect(b.left() + off * 0.5, b.top() + off, b.right() + off * 0.5, b.bottom() + off, r + off * 0.5,
+                     engine::c_black, a * 0.16, false);
+    }
+    c.round_rect(b.left(), b.top(), b.right(), b.bottom(), r, col_panel, a, false);
+    // A lighter band at the top half gives the panel some depth.
+    c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, b.top() + b.h * 0.45, r - 10, col_panel_top, a * 0.55,
+                 false);
+    c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, b.top() + 26, 16, engine::c_white, a * 0.06, false);
+    // Gold frame: each outline a few pixels thick, spaced apart.
+    for (int k = 0; k < outlines; ++k) {
+        double inset = 6 + k * 16;
+        int col = (k == 0) ? col_gold : (k == 1 ? col_gold_dark : col_gold);
+        for (int t = 0; t < (k == 0 ? 5 : 3); ++t) {
+            double in = inset + t;
+            c.round_rect(b.left() + in, b.top() + in, b.right() - in, b.bottom() - in, std::max(8.0, r - in), col,
+                         a * (k == 0 ? 1.0 : 0.8), true);
+        }
+    }
+}
+
+void modal_dialog::draw_button(engine::canvas& c, const modal_rect& r, int base, const std::string& label,
+                               double pref_scale) const {
+    const double a = alpha_content;
+    const double rad = std::min(r.h * 0.45, 48.0);
+    c.round_rect(r.left() + 4, r.top() + 12, r.right() + 4, r.bottom() + 12, rad, engine::c_black, a * 0.45, false);
+    c.round_rect(r.left(), r.top(), r.right(), r.bottom(), rad, shade(base, 0.55), a, false);
+    c.round_rect(r.left() + 5, r.top() + 4, r.right() - 5, r.bottom() - 8, rad - 4, base, a, false);
+    // Glossy upper half.
+    c.round_rect(r.left() + 14, r.top() + 10, r.right() - 14, r.cy - 2, rad - 10, lighten(base, 0.45), a * 0.45,
+                 false);
+    for (int t = 0; t < 3; ++t)
+        c.round_rect(r.left() + t, r.top() + t, r.right() - t, r.bottom() - t, rad - t, shade(base, 0.35), a, true);
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    c.state.alpha = a;
+    c.state.color = engine::c_black;
+    const double limit = 0.88 * r.w;
+    double s = text_fit_scale(c.text_width(label), pref_scale, 1, limit);
+    c.text(r.cx + 3, r.cy - 1, label, s, s, 0, shade(base, 0.3), a * 0.8);
+    c.state.color = engine::c_white;
+    scr_draw_text_fit(c, r.cx, r.cy - 4, label, pref_scale, 1, limit);
+}
+
+void modal_dialog::draw_title(engine::canvas& c, double x, double y, const std::string& text, double fit) const {
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    double s = text_fit_scale(c.text_width(text), 1.5, 0.2, fit);
+    c.text(x + 4, y + 5, text, s, s, 0, engine::c_black, alpha_content * 0.7);
+    c.text(x, y, text, s, s, 0, col_gold, alpha_content);
+}
+
+// ---------------------------------------------------------------- confirm
+
+void obj_modal_confirm::on_step() {
+    fade_in();
+    count_lock();
+    double px, py;
+    if (!take_press(px, py)) return;
+    modal_layout L;
+    if (!L.box(false).contains(px, py)) return;
+    if (L.confirm_si().contains(px, py)) {
+        auto& gm = game();
+        if (callback_kind == "salir_juego") gm.end_game();
+        else if (callback_kind == "url_open" && !url_target.empty()) gm.open_url(url_target);
+        remove_dialog(*this);
+        return;
+    }
+    if (L.confirm_no().contains(px, py)) remove_dialog(*this);
+}
+
+void obj_modal_confirm::on_draw_gui(engine::canvas& c) {
+    state_guard keep(c);
+    modal_layout L;
+    modal_rect b = L.box(false);
+    draw_backdrop(c);
+    draw_panel(c, b, 2);
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    const double s = 1.15;
+    c.text_ext(b.cx, b.top() + 0.36 * b.h, mensaje, -1, 0.85 * b.w / s, s, s, 0, engine::c_white, alpha_content);
+    draw_button(c, L.confirm_si(), col_green, "SI");
+    draw_button(c, L.confirm_no(), col_red, "NO");
+}
+
+void obj_modal_confirm::fields(engine::field_visitor& v) {
+    modal_fields(v);
+    v.text("mensaje", mensaje);
+    v.text("callback_kind", callback_kind);
+    v.text("url_target", url_target);
+}
+
+// ---------------------------------------------------------------- input
+
+void obj_modal_input::sync_text() {
+    auto& buf = game().keyboard_string();
+    std::string t = engine::strip_control(buf);
+    std::size_t limit = max_length > 0 ? static_cast<std::size_t>(max_length) : 0;
+    if (engine::utf8_length(t) > limit) t = engine::utf8_truncate(t, limit);
+    if (t != buf) buf = t;
+    text_input = t;
+}
+
+void obj_modal_input::confirm() {
+    scr_modal_input_apply(result_target, text_input, source_id);
+    game().keyboard_hide();
+    remove_dialog(*this);
+}
+
+void obj_modal_input::on_step() {
+    fade_in();
+    if (!started_) {
+        started_ = true;
+        game().keyboard_string() = default_value;
+        game().keyboard_show(static_cast<int>(kbv_type));
+    }
+    sync_text();
+    count_lock();
+    double px, py;
+    if (!take_press(px, py)) return;
+    modal_layout L;
+    if (L.input_field().contains(px, py)) {
+        game().keyboard_hide();
+        game().keyboard_show(static_cast<int>(kbv_type));
+        return;
+    }
+    if (L.input_ok().contains(px, py) && !text_input.empty()) {
+        confirm();
+        return;
+    }
+    if (L.input_cancel().contains(px, py)) {
+        game().keyboard_hide();
+        remove_dialog(*this);
+    }
+}
+
+void obj_modal_input::on_key_release(engine::key k) {
+    // The return key of a desktop keyboard confirms as "OK" does, under the same lock.
+    if (k != engine::key::enter || !started_ || !puede_tocar || removed()) return;
+    sync_text();
+    if (!text_input.empty()) confirm();
+}
+
+void obj_modal_input::on_draw_gui(engine::canvas& c) {
+    state_guard keep(c);
+    modal_layout L;
+    modal_rect b = L.box(true);
+    draw_backdrop(c);
+    draw_panel(c, b, 3);
+    draw_title(c, b.cx, b.top() + 0.19 * b.h, titulo, 0.9 * b.w);
+
+    modal_rect f = L.input_field();
+    const double a = alpha_content;
+    c.round_rect(f.left() + 4, f.top() + 8, f.right() + 4, f.bottom() + 8, 34, engine::c_black, a * 0.4, false);
+    c.round_rect(f.left(), f.top(), f.right(), f.bottom(), 34, col_gold_dark, a, false);
+    c.round_rect(f.left() + 6, f.top() + 6, f.right() - 6, f.bottom() - 6, 30, col_field, a, false);
+    c.round_rect(f.left() + 6, f.top() + 6, f.right() - 6, f.top() + 30, 20, engine::make_color_rgb(214, 210, 200),
+                 a * 0.5, false);
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    const bool caret = std::fmod(anim_timer, 60) < 30;
+    // The caret is drawn apart so that the text does not jump as it blinks.
+    double s = text_fit_scale(c.text_width(text_input + "|"), 1.4, 0.3, 0.9 * f.w);
+    double tw = c.text_width(text_input) * s;
+    c.text(f.cx, f.cy, text_input, s, s, 0, col_text_dark, a);
+    if (caret) c.text(f.cx + tw / 2 + 10 * s, f.cy, "|", s, s, 0, col_text_dark, a);
+
+    draw_button(c, L.input_ok(), col_green, "OK");
+    draw_button(c, L.input_cancel(), col_red, "CANCELAR");
+}
+
+void obj_modal_input::fields(engine::field_visitor& v) {
+    modal_fields(v);
+    v.text("titulo", titulo);
+    v.text("default_value", default_value);
+    v.text("result_target", result_target);
+    v.num("max_length", max_length);
+    v.num("kbv_type", kbv_type);
+    double src = static_cast<double>(source_id);
+    v.num("source_id", src);
+    source_id = static_cast<std::int64_t>(src);
+    v.text("text_input", text_input);
+}
+
+// ---------------------------------------------------------------- notice / video offer
+
+void modal_fallback_grant(const std::string& kind) {
+    auto& gm = game();
+    const bool coins = kind == "monedas" || kind == "daily" || kind == "daily_2x";
+    const bool daily = kind == "daily" || kind == "daily_2x";
+    if (coins) {
+        gm.g.saldo += 200;
+        scr_save_saldo();
+    }
+    if (kind == "duplicar") gm.g.ganado = std::round(gm.g.ganado * 1.5);
+    if (daily) {
+        scr_save_daily_bonus_day(static_cast<double>(gm.clock.now().day_number()));
+        set_field_named("obj_daily_bonus", "disponible", 0);
+    }
+}
+
+void obj_modal_reward::on_create() {
+    modal_dialog::on_create();
+    request_rewarded_video();
+}
+
+void obj_modal_reward::on_step() {
+    fade_in();
+    if (_destroying) {
+        if (*_destroying > 0) *_destroying -= 1;
+        if (*_destroying <= 0) remove_dialog(*this);
+        return;
+    }
+    count_lock();
+    double px, py;
+    if (!take_press(px, py)) return;
+    modal_layout L;
+    modal_rect b = L.box(false);
+    engine::debug("MODAL >> Click en ty=" + engine::num_text(py) + " tx=" + engine::num_text(px) +
+                  " by1=" + engine::num_text(b.top()) + " by2=" + engine::num_text(b.bottom()) +
+                  " cy=" + engine::num_text(L.cy()));
+    if (reward_type.empty()) {
+        remove_dialog(*this);
+        return;
+    }
+    if (L.reward_no_gracias().contains(px, py)) {
+        engine::debug("MODAL >> No gracias tocado");
+        remove_dialog(*this);
+        return;
+    }
+    if (L.reward_ver_video_hit().contains(px, py)) {
+        auto& gm = game();
+        const bool can_show = gm.ads().is_loaded(engine::ad_kind::rewarded);
+        engine::debug(std::string("MODAL >> VER VIDEO tocado, can_show=") + engine::bool_text(can_show) +
+                      " type=" + reward_type);
+        if (can_show) {
+            gm.g.reward_pending = reward_type;
+            gm.ads().show(engine::ad_kind::rewarded);
+            gm.g._rewarded_loaded = false;
+            engine::debug("MODAL >> Video rewarded solicitado");
+            _destroying = 3;
+        } else {
+            engine::debug("MODAL >> Fallback: dando reward gratis");
+            modal_fallback_grant(reward_type);
+            remove_dialog(*this);
+        }
+    }
+}
+
+void obj_modal_reward::on_draw_gui(engine::canvas& c) {
+    state_guard keep(c);
+    modal_layout L;
+    modal_rect b = L.box(false);
+    draw_backdrop(c);
+    draw_panel(c, b, 3);
+    draw_title(c, b.cx, b.top() + 0.16 * b.h, titulo, 0.9 * b.w);
+
+    const double a = alpha_content;
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    const double s = 1.05;
+    const double ty = b.top() + (reward_type.empty() ? 0.42 : 0.37) * b.h;
+    const double limit = 0.88 * b.w;
+    if (c.text_width(subtitulo) * s <= limit)
+        c.text(b.cx, ty, subtitulo, s, s, 0, engine::c_white, a);
+    else
+        c.text_ext(b.cx, ty, subtitulo, -1, limit / s, s, s, 0, engine::c_white, a);
+
+    if (reward_type.empty()) {
+        draw_button(c, L.notice_ok(), col_gold_button, "OK");
+        return;
+    }
+    const double swell = 8 * (0.5 + 0.5 * std::sin(anim_timer * 0.12));
+    draw_button(c, L.reward_ver_video().grown(swell), col_green, "VER VIDEO", 1.7);
+    modal_rect ng = L.reward_no_gracias();
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    const double pulse = 0.45 + 0.2 * std::sin(anim_timer * 0.06);
+    c.state.color = engine::make_color_rgb(190, 186, 200);
+    c.state.alpha = a * pulse;
+    scr_draw_text_fit(c, ng.cx, ng.cy, "No gracias", 1.0, 0.6, 0.88 * ng.w);
+}
+
+void obj_modal_reward::fields(engine::field_visitor& v) {
+    modal_fields(v);
+    v.text("titulo", titulo);
+    v.text("subtitulo", subtitulo);
+    v.text("reward_type", reward_type);
+    v.opt_num("_destroying", _destroying);
+}
+
+// ---------------------------------------------------------------- openers
+
+obj_modal_reward& open_modal_reward(const std::string& titulo, const std::string& subtitulo,
+                                    const std::string& reward_type) {
+    auto& d = game().create<obj_modal_reward>(0, 0, modal_depth);
+    d.titulo = titulo;
+    d.subtitulo = subtitulo;
+    d.reward_type = reward_type;
+    return d;
+}
+
+obj_modal_confirm& open_modal_confirm(const std::string& mensaje, const std::string& callback_kind,
+                                      const std::string& url_target) {
+    auto& d = game().create<obj_modal_confirm>(0, 0, modal_depth);
+    d.mensaje = mensaje;
+    d.callback_kind = callback_kind;
+    d.url_target = url_target;
+    return d;
+}
+
+obj_modal_input& open_modal_input(const std::string& titulo, const std::string& default_value,
+                                  const std::string& result_target, int max_length, int kbv_type,
+                                  std::int64_t source_id) {
+    auto& d = game().create<obj_modal_input>(0, 0, modal_depth);
+    d.titulo = titulo;
+    d.default_value = default_value;
+    d.result_target = result_target;
+    d.max_length = max_length;
+    d.kbv_type = kbv_type;
+    d.source_id = source_id;
+    return d;
+}
