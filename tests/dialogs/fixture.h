@@ -1,0 +1,129 @@
+#pragma once
+// A headless game in an empty room of the table's size, with a temporary storage folder, a fixed
+// clock, a scripted advertising service and a fake web transport; presses at layer points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/game.h"
+#include "core/modals.h"
+#include "engine/engine.h"
+
+namespace dialogs_test {
+
+// A plain object standing in, by its game name, for an object of another part of the game
+// while that part is not built into this program. Numeric fields a test may read or write.
+class standin : public engine::instance {
+public:
+    const engine::object_type* t = nullptr;
+    const engine::object_type& type() const override { return *t; }
+    double codigo = -1, paso = 0, getid = -1, _esperando_nombre = 0, disponible = 1, estado = 0,
+           alarma_carnaval = 0;
+    void fields(engine::field_visitor& v) override {
+        v.num("codigo", codigo);
+        v.num("paso", paso);
+        v.num("getid", getid);
+        v.num("_esperando_nombre", _esperando_nombre);
+        v.num("disponible", disponible);
+        v.num("estado", estado);
+        v.num("alarma_carnaval", alarma_carnaval);
+    }
+};
+
+// The real object when the program has it, else a stand-in registered under that name.
+inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
+    static std::map<std::string, const engine::object_type*> made;
+    const engine::object_type* t = engine::find_object(name);
+    if (t == nullptr) {
+        const std::string key = name;
+        made[key] = &engine::register_object(key.c_str(), [key] {
+            auto p = std::make_unique<standin>();
+            p->t = made[key];
+            return p;
+        });
+    }
+    return engine::rt().create_by_name(name, x, y);
+}
+
+class game_fixture : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    std::unique_ptr<pinball_game> gm;
+    engine::simulated_ads* ads = nullptr;
+    engine::fake_web_transport* web = nullptr;
+
+    void SetUp() override {
+        static int n = 0;
+        dir = std::filesystem::temp_directory_path() /
+              ("dialogs_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::set_log_stderr(false);
+        engine::set_log_capture(true);
+        engine::clear_captured_log();
+        engine::runtime_options o;
+        o.storage_dir = dir.string();
+        o.frame_clock = true;
+        auto w = std::make_unique<engine::fake_web_transport>();
+        web = w.get();
+        o.web = std::move(w);
+        auto a = std::make_unique<engine::simulated_ads>(engine::ads_mode::none);
+        ads = a.get();
+        o.ads = std::move(a);
+        game_settings s;
+        s.server_url = "http://127.0.0.1:9/";
+        gm = std::make_unique<pinball_game>(std::move(o), s);
+        gm->clock.fix_date(2026, 3, 14);
+        engine::room_def r;
+        r.name = "dialogs_test_room";
+        engine::register_room(r);
+        gm->start("dialogs_test_room");
+    }
+    void TearDown() override {
+        gm.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) gm->step_frame();
+    }
+    // A press in the next frame (its step sees it), released in the frame after.
+    void press(double gx, double gy) {
+        gm->input.queue_pointer({engine::pointer_event::down, gx, gy});
+        gm->step_frame();
+    }
+    void release(double gx, double gy) {
+        gm->input.queue_pointer({engine::pointer_event::up, gx, gy});
+        gm->step_frame();
+    }
+    void tap(double gx, double gy) {
+        press(gx, gy);
+        release(gx, gy);
+    }
+    void tap(const modal_rect& r) { tap(r.cx, r.cy); }
+    // Runs a fresh dialog through its 25 locked steps.
+    void unlock() { frames(25); }
+
+    double saved_real(const std::string& section, const std::string& key, double def, const char* file = "savedata.ini") {
+        gm->ini.open(file);
+        double v = gm->ini.read_real(section, key, def);
+        gm->ini.close();
+        return v;
+    }
+    std::string saved_text(const std::string& section, const std::string& key, const char* file = "savedata.ini") {
+        gm->ini.open(file);
+        std::string v = gm->ini.read_string(section, key, "<none>");
+        gm->ini.close();
+        return v;
+    }
+    template <class T>
+    int count() { return gm->count<T>(); }
+};
+
+}  // namespace dialogs_test
