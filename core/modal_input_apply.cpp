@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/by_name.h"
+#include "core/ball.h"
 #include "core/game.h"
 #include "core/modals.h"
 #include "core/round_clears.h"
@@ -55,7 +56,7 @@ void apply_name(const std::string& text) {
 // collected, the extra-ball window, a ball on the table or a round that has just ended.
 bool bet_refused_now() {
     auto& g = game().g;
-    return g.ganado != 0 || g.incierto != 0 || g.game_final != 0 || exists_named("ball");
+    return g.ganado != 0 || g.incierto != 0 || g.game_final != 0 || game().exists<ball>();
 }
 
 void apply_bet_percentage(const std::string& text, std::int64_t source_id) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/by_name.h"
+#include "core/ball.h"
 #include "core/game.h"
 #include "core/modals.h"
 #include "core/input_guard.h"
@@ -152,7 +153,7 @@ puntajes::shown puntajes::what_to_show() const {
         }
         break;
     case 4: {
-        const bool ball_in_play = exists_named("ball");
+        const bool ball_in_play = game().exists<ball>();
         s.value = ball_in_play ? g.bolas + 1 : 0;
         s.text = shown_whole(s.value);
         s.color = engine::c_red;

@@ -1,7 +1,7 @@
 #pragma once
 // Clears of the round state shared by the round buttons and the dialogs.
-#include "core/by_name.h"
 #include "core/game.h"
+#include "holes/hueco.h"
 
 // The first bet after a finished round (balls settled and no win waiting) clears what that
 // round left on the table before it stakes anything: its bet, the holes' ball marks, the PAC
@@ -11,9 +11,9 @@ inline void clear_finished_round_for_bet() {
     auto& g = game().g;
     if (g.bolas == 0) return;
     g.apuesta = 0;
-    for (engine::instance* h : instances_named("hueco")) {
-        h->set_field("estado", 0);
-        h->set_field("alarma_carnaval", 0);
+    for (hueco* h : game().each<hueco>()) {
+        h->estado = 0;
+        h->alarma_carnaval = 0;
     }
     g.premios_pac = 0;
     g.luz_entrante = 0;
