@@ -37,10 +37,10 @@ void apply_name(const std::string& text) {
     auto& gm = game();
     std::string n = clean_player_name(text);
     // A text that held nothing but control characters keeps the name there is.
-    if (n.empty()) n = gm.g.name.empty() ? std::string("Anonimo") : gm.g.name;
+    if (n.empty()) n = gm.g.name.value_or("").empty() ? std::string("Anonimo") : *gm.g.name;
     gm.g.name = n;
     scr_save_name(n);
-    scr_save_atomic_backup();
+    scr_save_atomic_backup(game());
 
     engine::instance* u = first_named("usuario");
     if (u == nullptr || !field_flag(*u, "_esperando_nombre")) return;
@@ -94,7 +94,7 @@ void apply_coin_value(const std::string& text) {
     g.valor = v;
     g.moned = v;
     scr_save_coin_value();
-    scr_save_atomic_backup();
+    scr_save_atomic_backup(game());
 }
 
 void apply_bonus_code(const std::string& text, std::int64_t source_id) {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/modal_input_apply.h"
 #include "core/number_format.h"
+#include "core/ads_loader.h"
 #include "core/save.h"
 #include "core/ui_saves.h"
 #include "engine/log.h"
@@ -57,7 +58,14 @@ struct state_guard {
 
 void remove_dialog(engine::instance& i) { i.destroy(); }
 
-void request_rewarded_video() { scr_admob_request_load("rewarded"); }
+// The loader's rule for a load request: none while one is loading or loaded.
+void request_rewarded_video() {
+    auto& gm = game();
+    scr_admob_loader_init(gm);
+    if (gm.g._rewarded_loading.value_or(false) || gm.g._rewarded_loaded.value_or(false)) return;
+    gm.g._rewarded_loading = true;
+    gm.ads().load(engine::ad_kind::rewarded);
+}
 
 }  // namespace
 
@@ -343,7 +351,7 @@ void modal_fallback_grant(const std::string& kind) {
     const bool daily = kind == "daily" || kind == "daily_2x";
     if (coins) {
         gm.g.saldo += 200;
-        scr_save_saldo();
+        scr_save_saldo(gm);
     }
     if (kind == "duplicar") gm.g.ganado = std::round(gm.g.ganado * 1.5);
     if (daily) {

@@ -278,10 +278,11 @@ void PUNTAJE_MENU::on_draw(engine::canvas& c) {
     c.state.h = engine::halign::left;
     c.state.v = engine::valign::middle;
     c.text(left, y - 40, "ID: " + g.user, 1, 1, 0, engine::c_white, 1);
-    if (!g.name.empty()) {
-        double w = c.text_width(g.name);
+    const std::string name = g.name.value_or("");
+    if (!name.empty()) {
+        double w = c.text_width(name);
         double s = 1.2 * (w > 250 ? 250 / w : 1.0);
-        c.text(left, y + 42, g.name, s, s, 0, engine::c_white, 1);
+        c.text(left, y + 42, name, s, s, 0, engine::c_white, 1);
     }
 }
 

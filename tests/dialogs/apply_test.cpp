@@ -192,7 +192,7 @@ TEST_F(Apply, CoinValueRefused) {
 
 TEST_F(Apply, NameWithALineBreakIsStoredWithoutIt) {
     scr_modal_input_apply("global.name", "Ana\nMar\ria\t", 0);
-    EXPECT_EQ(gm->g.name, "AnaMaria");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "AnaMaria");
     EXPECT_EQ(saved_text("Usuario", "Name"), "AnaMaria");
     EXPECT_EQ(file_text("savedata.bak"), file_text("savedata.ini"));
     EXPECT_EQ(file_text("savedata.ini").find("Mar\r"), std::string::npos);
@@ -200,14 +200,14 @@ TEST_F(Apply, NameWithALineBreakIsStoredWithoutIt) {
 
 TEST_F(Apply, LongNamesAreCutTo16Characters) {
     scr_modal_input_apply("global.name", "ABCDEFGHIJKLMNOPQRST", 0);
-    EXPECT_EQ(gm->g.name, "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "ABCDEFGHIJKLMNOP");
     // Characters, not bytes: twenty "ñ" keep sixteen.
     std::string enes;
     for (int i = 0; i < 20; ++i) enes += "\xC3\xB1";
     scr_modal_input_apply("global.name", enes, 0);
-    EXPECT_EQ(engine::utf8_length(gm->g.name), 16u);
-    EXPECT_EQ(gm->g.name.size(), 32u);
-    EXPECT_EQ(saved_text("Usuario", "Name"), gm->g.name);
+    EXPECT_EQ(engine::utf8_length(*gm->g.name), 16u);
+    EXPECT_EQ(gm->g.name->size(), 32u);
+    EXPECT_EQ(saved_text("Usuario", "Name"), *gm->g.name);
 }
 
 TEST_F(Apply, FirstRunNameAsksForAnIdWhenNoneIsSaved) {
@@ -237,7 +237,7 @@ TEST_F(Apply, RenameChangesOnlyTheNameAndItsFiles) {
     gm->g.user = "7";
     auto* u = create_named("usuario");  // not waiting for a name
     scr_modal_input_apply("global.name", "Nuevo", 0);
-    EXPECT_EQ(gm->g.name, "Nuevo");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "Nuevo");
     EXPECT_EQ(gm->g.user, "7");
     EXPECT_TRUE(web->requests.empty());
     EXPECT_DOUBLE_EQ(*u->get_field("paso"), 0);

@@ -169,7 +169,7 @@ TEST_F(Dialogs, OkAppliesTheTextAndHidesTheKeyboard) {
     frames(1);
     tap(L.input_ok());
     EXPECT_EQ(count<obj_modal_input>(), 0);
-    EXPECT_EQ(gm->g.name, "Anonima");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "Anonima");
     EXPECT_FALSE(gm->input.keyboard_visible);
     EXPECT_EQ(saved_text("Usuario", "Name"), "Anonima");
 }
@@ -182,7 +182,7 @@ TEST_F(Dialogs, CancelarAppliesNothing) {
     gm->input.type_text("ita");
     tap(L.input_cancel());
     EXPECT_EQ(count<obj_modal_input>(), 0);
-    EXPECT_EQ(gm->g.name, "Luz");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "Luz");
     EXPECT_FALSE(gm->input.keyboard_visible);
     EXPECT_EQ(saved_text("Usuario", "Name"), "<none>");
 }
@@ -208,7 +208,7 @@ TEST_F(Dialogs, ReturnKeyConfirmsLikeOk) {
     gm->input.queue_key_release(engine::key::enter);
     frames(1);
     EXPECT_EQ(count<obj_modal_input>(), 0);
-    EXPECT_EQ(gm->g.name, "Anonimo");
+    EXPECT_EQ(gm->g.name.value_or("<none>"), "Anonimo");
 }
 
 // ------------------------------------------------------------ notice and video offer
