@@ -160,9 +160,11 @@ void modal_dialog::draw_panel(engine::canvas& c, const modal_rect& b, int outlin
                      engine::c_black, a * 0.16, false);
     }
     c.round_rect(b.left(), b.top(), b.right(), b.bottom(), r, col_panel, a, false);
-    // A lighter band at the top half gives the panel some depth.
-    c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, b.top() + b.h * 0.45, r - 10, col_panel_top, a * 0.55,
-                 false);
+    // A lighter glow under the title, fading out downward, gives the panel some depth.
+    for (int i = 0; i < 8; ++i) {
+        double bottom = b.top() + b.h * (0.12 + 0.03 * i);
+        c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, bottom, r - 10, col_panel_top, a * 0.12, false);
+    }
     c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, b.top() + 26, 16, engine::c_white, a * 0.06, false);
     // Gold frame: each outline a few pixels thick, spaced apart.
     for (int k = 0; k < outlines; ++k) {
@@ -234,6 +236,16 @@ void obj_modal_confirm::on_draw_gui(engine::canvas& c) {
     modal_rect b = L.box(false);
     draw_backdrop(c);
     draw_panel(c, b, 2);
+    // A gold medallion with a question mark crowns the question.
+    const double mx = b.cx, my = b.top() + 0.15 * b.h;
+    c.circle(mx + 4, my + 8, 74, engine::c_black, alpha_content * 0.4, false);
+    c.circle(mx, my, 74, col_gold_dark, alpha_content, false);
+    c.circle(mx, my, 64, col_gold, alpha_content, false);
+    c.circle(mx - 18, my - 22, 20, lighten(col_gold, 0.6), alpha_content * 0.6, false);
+    c.state.font = "new_font";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    c.text(mx, my + 2, "?", 1.8, 1.8, 0, col_panel, alpha_content);
     c.state.font = "new_font";
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;

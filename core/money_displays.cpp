@@ -121,7 +121,7 @@ puntajes::shown puntajes::what_to_show() const {
     auto& gm = game();
     auto& g = gm.g;
     shown s;
-    s.ghost = "00000";
+    s.ghost.assign(5, '0');
     const int k = static_cast<int>(idd);
     switch (k) {
     case 1:
@@ -157,7 +157,7 @@ puntajes::shown puntajes::what_to_show() const {
         s.value = ball_in_play ? g.bolas + 1 : 0;
         s.text = shown_whole(s.value);
         s.color = engine::c_red;
-        s.ghost = "0";
+        s.ghost.assign(1, '0');
         s.fit = false;
         break;
     }
@@ -166,7 +166,7 @@ puntajes::shown puntajes::what_to_show() const {
     case 7: {
         s.value = k == 5 ? g.fk_bonus_1 : k == 6 ? g.fk_bonus_2 : g.valor;
         s.text = std::isfinite(s.value) ? engine::num_text(s.value) : shown_whole(s.value);
-        if (g.mesa >= 15) s.ghost = "000000";
+        if (g.mesa >= 15) s.ghost.assign(6, '0');
         s.color = engine::c_red;
         if (k == 7 && mask_index != nullptr && mask_index->name == "mask_trampa") s.color = engine::c_white;
         break;

@@ -1,12 +1,19 @@
 #include "core/number_format.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/input.h"
 #include "engine/numtext.h"
 
 std::string insert_commas(std::string_view digits) {
+    // A leading minus sign stays in front of the grouped digits.
+    if (!digits.empty() && digits.front() == '-') {
+        std::string out(1, '-');
+        out.append(insert_commas(digits.substr(1)));
+        return out;
+    }
     // Count characters (code points), so a comma never splits a multi-byte character.
     std::vector<std::string_view> chars;
     for (std::size_t i = 0; i < digits.size();) {
@@ -50,23 +57,29 @@ std::string scr_format_big_number(double v) {
     return engine::num_text(std::floor(v / 1e14) / 10) + "Q";
 }
 
+namespace {
+// 1e9, 1e18, ..., 1e306: each the one before times 1e9, written exactly so that the tier and
+// the division that gives the mantissa use the very same values.
+constexpr double tier_thresholds[] = {
+    1e9,   1e18,  1e27,  1e36,  1e45,  1e54,  1e63,  1e72,  1e81,  1e90,  1e99,  1e108,
+    1e117, 1e126, 1e135, 1e144, 1e153, 1e162, 1e171, 1e180, 1e189, 1e198, 1e207, 1e216,
+    1e225, 1e234, 1e243, 1e252, 1e261, 1e270, 1e279, 1e288, 1e297, 1e306,
+};
+constexpr int finite_tiers = static_cast<int>(std::size(tier_thresholds));
+}  // namespace
+
 int calcular_orbes(double v) {
+    // An infinite amount passes every threshold; it counts one past the last finite one
+    // instead of looping for ever.
+    if (std::isinf(v) && v > 0) return finite_tiers + 1;
     int count = 0;
-    double threshold = 1e9;
-    // The threshold turns infinite after 1e306; an infinite amount reaches that one too and the
-    // count stops there instead of looping for ever.
-    while (v >= threshold) {
-        ++count;
-        if (std::isinf(threshold)) break;
-        threshold *= 1e9;
-    }
+    while (count < finite_tiers && v >= tier_thresholds[count]) ++count;
     return count;
 }
 
 double mantissa_of(double v, int tier) {
-    if (tier <= 0) return v;
-    if (std::isinf(v)) return v;
-    return v / std::pow(10.0, 9.0 * tier);
+    if (tier <= 0 || tier > finite_tiers) return v;
+    return v / tier_thresholds[tier - 1];
 }
 
 double text_fit_scale(double width1, double preferred, double least, double limit) {

@@ -8,7 +8,7 @@
 #include "engine/canvas.h"
 
 // Inserts "," so that, counted from the right, a comma follows every third character and never
-// stands at the front. Given the digits of a whole, non-negative amount.
+// stands at the front. Given the digits of a whole amount; a leading "-" stays in front.
 std::string insert_commas(std::string_view digits);
 
 // Short form: the amount cut (never rounded) to one decimal of K, M, B, T or Q, written with two

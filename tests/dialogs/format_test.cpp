@@ -17,8 +17,8 @@ TEST(InsertCommas, Table) {
     const row rows[] = {
         {"", ""},        {"7", "7"},           {"999", "999"},           {"1000", "1,000"},
         {"12345", "12,345"}, {"100000000", "100,000,000"}, {"1234567", "1,234,567"},
-        // Counts characters, so a minus sign is one more character (callers pass digits only).
-        {"-1234", "-,1,234"}, {"-123", "-123"},
+        // A minus sign stays in front and is not counted with the digits.
+        {"-7", "-7"}, {"-123", "-123"}, {"-1234", "-1,234"}, {"-1234567", "-1,234,567"},
         // A multi-byte character is one character and is never split.
         {"\xE2\x88\x9E", "\xE2\x88\x9E"},
     };
@@ -42,8 +42,10 @@ TEST(FormatBigNumber, HugeAmountsStayInQuadrillions) {
     ASSERT_GE(s.size(), 2u);
     EXPECT_EQ(s.back(), 'Q');
     EXPECT_EQ(s.find('.'), std::string::npos);
-    EXPECT_GT(s.size(), 280u);
-    EXPECT_EQ(s.substr(0, 1), "1");
+    // The figure is about 1e285: its digits beyond 2^53 are those of the nearest double.
+    EXPECT_GE(s.size(), 286u);
+    EXPECT_LE(s.size(), 287u);
+    EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1);
 }
 
 TEST(FormatBigNumber, NonFiniteAmountsHaveADefinedText) {

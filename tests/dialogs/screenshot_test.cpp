@@ -29,10 +29,35 @@ protected:
             gm->goto_room("Pinball_Monkey");
             step(2);
         } else {
+            engine::room_def r;
+            r.name = "dialogs_shot_table";
+            r.background = engine::make_color_rgb(12, 70, 44);
+            for (int row = 0; row < 4; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    engine::placed_instance h;
+                    h.object = "hueco";
+                    h.x = 170 + col * 215 + (row % 2) * 60;
+                    h.y = 700 + row * 330;
+                    h.fields.push_back({"idd", double(row * 5 + col + 1)});
+                    r.instances.push_back(h);
+                }
             for (int i = 0; i < 3; ++i) {
-                auto& p = gm->create<puntajes>(380 + 360 * i, 2520);
-                p.idd = i + 1;
+                engine::placed_instance b;
+                b.object = "botones";
+                b.x = 250 + 350 * i;
+                b.y = 2250;
+                b.fields.push_back({"idd", double(i + 1)});
+                r.instances.push_back(b);
+                engine::placed_instance p;
+                p.object = "puntajes";
+                p.x = 420 + 360 * i;
+                p.y = 2560;
+                p.fields.push_back({"idd", double(i + 1)});
+                r.instances.push_back(p);
             }
+            engine::register_room(r);
+            gm->goto_room(r.name);
+            step(2);
         }
         gm->g.saldo = 123456789;
         gm->g.apuesta = 0;
@@ -59,6 +84,8 @@ protected:
         EXPECT_GT(std::filesystem::file_size(file), 10000u);
     }
 };
+
+TEST_F(Screenshots, TableAlone) { shoot("table"); }
 
 TEST_F(Screenshots, Confirm) {
     open_modal_confirm("Quieres 10,000,000 Monedas por solo escribir una resena?", "url_open",
