@@ -70,7 +70,8 @@ public:
         });
         port_ = svr_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { svr_.listen_after_bind(); });
-        // Requests made before the accept loop runs wait in the listen backlog: no race.
+        // stop() does nothing to a server whose accept loop has not begun yet.
+        for (int i = 0; i < 500 && !svr_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ~loopback_server() {
         {
@@ -276,6 +277,7 @@ TEST_F(Web, UntrustedCertificateIsRefused) {
     });
     int port = tls.bind_to_any_port("127.0.0.1");
     std::thread t([&] { tls.listen_after_bind(); });
+    for (int i = 0; i < 500 && !tls.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     web_event e = one(*web, get(*web, "https://127.0.0.1:" + std::to_string(port) + "/pinballs/ID.ini"));
     tls.stop();
     t.join();
