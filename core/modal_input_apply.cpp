@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/by_name.h"
 #include "core/ball.h"
 #include "core/game.h"
 #include "core/modals.h"
@@ -42,7 +41,7 @@ void apply_name(const std::string& text) {
     scr_save_name(n);
     scr_save_atomic_backup(game());
 
-    engine::instance* u = first_named("usuario");
+    engine::instance* u = gm.first_named("usuario");
     if (u == nullptr || !field_flag(*u, "_esperando_nombre")) return;
     u->set_field("_esperando_nombre", 0);
     gm.g.user = scr_load_user_id();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/by_name.h"
 #include "core/game.h"
 #include "core/modal_input_apply.h"
 #include "core/number_format.h"
@@ -368,7 +367,7 @@ void modal_fallback_grant(const std::string& kind) {
     if (kind == "duplicar") gm.g.ganado = std::round(gm.g.ganado * 1.5);
     if (daily) {
         scr_save_daily_bonus_day(static_cast<double>(gm.clock.now().day_number()));
-        set_field_named("obj_daily_bonus", "disponible", 0);
+        for (engine::instance* p : gm.each_named("obj_daily_bonus")) p->set_field("disponible", 0);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/by_name.h"
 #include "core/ball.h"
 #include "core/game.h"
 #include "core/modals.h"
@@ -106,7 +105,7 @@ void puntajes::on_held() {
     if (idd != 2 && idd != 7) return;
     if (sprite_index != nullptr && static_cast<int>(std::floor(image_index)) != 0) return;
     auto& gm = game();
-    if (exists_named("obj_tutorial") || gm.exists<obj_modal_input>() || gm.exists<obj_modal_reward>()) return;
+    if (gm.exists_named("obj_tutorial") || gm.exists<obj_modal_input>() || gm.exists<obj_modal_reward>()) return;
     auto& g = gm.g;
     if (idd == 2) {
         if (g.apuesta != 0 || !(g.saldo > 0) || g.ganado != 0) return;
@@ -231,7 +230,7 @@ void PUNTAJE_MENU::on_alarm(int n) {
 void PUNTAJE_MENU::on_step() { recompute(); }
 
 void PUNTAJE_MENU::on_released() {
-    if (scr_any_modal_open() || exists_named("obj_ranking")) return;
+    if (scr_any_modal_open() || game().exists_named("obj_ranking")) return;
     open_modal_reward("TU SALDO", scr_format_big_number(game().g.saldo), "");
 }
 
