@@ -270,8 +270,22 @@ void image::stroke_round_rect(double x, double y, double w, double h, double r, 
     const double hx = w * s / 2, hy = h * s / 2, cx = x * s + hx, cy = y * s + hy;
     const double rr = std::clamp(r * s, 0.0, std::min(hx, hy));
     const double ws = width * s;
-    // The border lies inside the outline: a band of `width` within the shape.
-    raster(*this, cx - hx - 1, cy - hy - 1, cx + hx + 1, cy + hy + 1, whole_rows(),
+    // The border lies inside the outline: a band of `width` within the shape. Rows skip the
+    // inside, which the band cannot reach (a frame round a whole background is mostly inside).
+    const double ri = std::max(0.0, rr - ws);  // the inner outline's corner radius
+    auto rows = [=](double yc, double&, double&, double& hlo, double& hhi) {
+        double dy = std::fabs(yc - cy), inner_x = -1;
+        if (dy < hy - ws - ri - 1)
+            inner_x = hx - ws - 1;
+        else if (dy < hy - ws - 1)
+            inner_x = hx - ws - ri - 1;
+        if (inner_x > 0) {
+            hlo = cx - inner_x;
+            hhi = cx + inner_x;
+        }
+        return true;
+    };
+    raster(*this, cx - hx - 1, cy - hy - 1, cx + hx + 1, cy + hy + 1, rows,
            [=](double px, double py) {
                double d = box_sdf(px - cx, py - cy, hx, hy, rr);
                return std::max(d, -(d + ws));

@@ -46,6 +46,8 @@ TEST(Paint, AreasAreAntiAliasedAndRight) {
         {"ring inside the radius", pi * (30 * 30 - 26 * 26), 4, [](image& im) { im.stroke_circle(100, 100, 30, 4, red); }},
         {"round rect", 80 * 40 - (4 - pi) * 10 * 10, 4, [](image& im) { im.fill_round_rect(20, 20, 80, 40, 10, red); }},
         {"rect border inside", 80 * 40 - 72 * 32, 1, [](image& im) { im.stroke_rect(20, 20, 80, 40, 4, red); }},
+        {"round border inside", (160 * 120 - (4 - pi) * 20 * 20) - (152 * 112 - (4 - pi) * 16 * 16), 6,
+         [](image& im) { im.stroke_round_rect(20, 20, 160, 120, 20, 4, red); }},
         {"triangle", 0.5 * 100 * 80, 3, [](image& im) { im.fill_polygon({{10, 10}, {110, 10}, {10, 90}}, red); }},
         {"line with round caps", 100 * 6 + pi * 9, 4, [](image& im) { im.line(50, 50, 150, 50, 6, red); }},
         {"diagonal line", 100 * 4 + pi * 4, 4, [](image& im) { im.line(20, 20, 20 + 60, 20 + 80, 4, red); }},
