@@ -213,12 +213,14 @@ TEST_F(Apply, LongNamesAreCutTo16Characters) {
 TEST_F(Apply, FirstRunNameAsksForAnIdWhenNoneIsSaved) {
     auto* u = create_named("usuario");
     u->set_field("_esperando_nombre", 1);
+    u->set_field("paso", 0);
+    const std::size_t before = web->requests.size();
     scr_modal_input_apply("global.name", "Pepe", 0);
     EXPECT_DOUBLE_EQ(*u->get_field("_esperando_nombre"), 0);
     EXPECT_DOUBLE_EQ(*u->get_field("paso"), 1);
-    ASSERT_EQ(web->requests.size(), 1u);
-    EXPECT_EQ(web->requests[0].url, "http://127.0.0.1:9/pinballs/ID.ini");
-    EXPECT_DOUBLE_EQ(*u->get_field("getid"), static_cast<double>(web->requests[0].id));
+    ASSERT_EQ(web->requests.size(), before + 1);
+    EXPECT_EQ(web->requests.back().url, "http://127.0.0.1:9/pinballs/ID.ini");
+    EXPECT_DOUBLE_EQ(*u->get_field("getid"), static_cast<double>(web->requests.back().id));
 }
 
 TEST_F(Apply, FirstRunNameWithAKnownIdSendsNothing) {
@@ -227,19 +229,24 @@ TEST_F(Apply, FirstRunNameWithAKnownIdSendsNothing) {
     gm->ini.close();
     auto* u = create_named("usuario");
     u->set_field("_esperando_nombre", 1);
+    u->set_field("paso", 0);
+    const std::size_t before = web->requests.size();
     scr_modal_input_apply("global.name", "Pepe", 0);
     EXPECT_EQ(gm->g.user, "41");
-    EXPECT_TRUE(web->requests.empty());
+    EXPECT_EQ(web->requests.size(), before);
     EXPECT_DOUBLE_EQ(*u->get_field("paso"), 0);
 }
 
 TEST_F(Apply, RenameChangesOnlyTheNameAndItsFiles) {
     gm->g.user = "7";
-    auto* u = create_named("usuario");  // not waiting for a name
+    auto* u = create_named("usuario");
+    u->set_field("_esperando_nombre", 0);  // not waiting for a name
+    u->set_field("paso", 0);
+    const std::size_t before = web->requests.size();
     scr_modal_input_apply("global.name", "Nuevo", 0);
     EXPECT_EQ(gm->g.name.value_or("<none>"), "Nuevo");
     EXPECT_EQ(gm->g.user, "7");
-    EXPECT_TRUE(web->requests.empty());
+    EXPECT_EQ(web->requests.size(), before);
     EXPECT_DOUBLE_EQ(*u->get_field("paso"), 0);
     EXPECT_EQ(file_text("savedata.bak"), file_text("savedata.ini"));
 }
@@ -248,18 +255,20 @@ TEST_F(Apply, RenameChangesOnlyTheNameAndItsFiles) {
 
 TEST_F(Apply, BonusCodeIsOnePercentEncodedPathSegment) {
     auto* button = create_named("deco_04");
+    const std::size_t before = web->requests.size();
     scr_modal_input_apply("codigo_promo", "a b/../c?\n", button->id);
-    ASSERT_EQ(web->requests.size(), 1u);
-    EXPECT_EQ(web->requests[0].url, "http://127.0.0.1:9/pinballs/a%20b%2F..%2Fc%3F.ini");
-    EXPECT_DOUBLE_EQ(*button->get_field("codigo"), static_cast<double>(web->requests[0].id));
+    ASSERT_EQ(web->requests.size(), before + 1);
+    EXPECT_EQ(web->requests.back().url, "http://127.0.0.1:9/pinballs/a%20b%2F..%2Fc%3F.ini");
+    EXPECT_DOUBLE_EQ(*button->get_field("codigo"), static_cast<double>(web->requests.back().id));
 }
 
 TEST_F(Apply, BonusCodeWithoutItsButtonSendsNothing) {
     auto* button = create_named("deco_04");
     std::int64_t id = button->id;
     button->destroy();
+    const std::size_t before = web->requests.size();
     scr_modal_input_apply("codigo_promo", "ABC", id);
-    EXPECT_TRUE(web->requests.empty());
+    EXPECT_EQ(web->requests.size(), before);
 }
 
 TEST_F(Apply, UnknownTargetDoesNothing) {
