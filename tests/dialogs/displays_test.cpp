@@ -212,6 +212,24 @@ TEST_F(Displays, HeaderBalanceTextAndTier) {
     }
 }
 
+TEST_F(Displays, NegativeBalanceBecomesZeroOnlyInTheMainMenu) {
+    auto& h = gm->create<PUNTAJE_MENU>(600, 200);
+    gm->g.saldo = -5;
+    frames(2);
+    EXPECT_DOUBLE_EQ(gm->g.saldo, -5);  // a machine room or any other room shows it as it is
+    h.destroy();
+    if (engine::find_room("Menu") == nullptr) {
+        engine::room_def r;
+        r.name = "Menu";
+        engine::register_room(r);
+    }
+    gm->goto_room("Menu");
+    frames(1);
+    if (!gm->exists<PUNTAJE_MENU>()) gm->create<PUNTAJE_MENU>(600, 200);
+    frames(1);
+    EXPECT_DOUBLE_EQ(gm->g.saldo, 0);
+}
+
 TEST_F(Displays, HeaderTapShowsTheWholeBalance) {
     gm->g.saldo = 1100;
     auto& h = gm->create<PUNTAJE_MENU>(600, 200);
