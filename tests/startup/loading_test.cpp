@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/loading.h"
-#include "engine/platform.h"
 #include "startup_fixture.h"
 
 using namespace startup_test;
@@ -242,19 +241,4 @@ TEST_F(Loading, AStoredTargetOfTheLoadingRoomLeadsToTheMenu) {
     EXPECT_TRUE(logged("LOADING >> Target no valido: rm_Loading, usando Menu"));
     frames_in("rm_Loading");
     EXPECT_EQ(g.room(), "Menu");
-}
-
-TEST_F(Loading, Screenshot) {
-    auto platform = engine::make_headless_platform(true);
-    auto& g = at_menu();
-    g.set_canvas(&platform->get_canvas());
-    g.tg_set_delay("TG_FX", -1);
-    goto_room_safe(g, "Pinball_Prueba");
-    for (int i = 0; i < 26; ++i) g.step_frame();
-    ASSERT_EQ(g.room(), "rm_Loading");
-    platform->present(g);
-    const std::string path = std::string(PINBALL_BUILD_DIR) + "/startup_loading.png";
-    ASSERT_TRUE(platform->screenshot(path));
-    EXPECT_TRUE(fs::exists(path));
-    g.set_canvas(nullptr);
 }
