@@ -62,9 +62,8 @@ int mixer::play(const sound_def* s, int priority, bool loop, double gain, double
     voice& v = v_[slot];
     v = voice{};
     v.def = s;
-    // Silent runs never need the samples; a device run synthesises each sound once, here
-    // rather than in the device's callback.
-    v.pcm = muted_ ? nullptr : &pcm_of(s);
+    // Samples are made on the first mix that needs them, so silent runs never make any.
+    v.pcm = nullptr;
     v.priority = priority;
     v.loop = loop;
     v.active = true;

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// Not thread-safe: a platform that mixes from the audio device's own thread holds the device
-// lock around every call (SDL_LockAudioDevice), as it does around mix().
+// Not thread-safe: a platform that mixes from the audio device's own thread must hold the
+// device lock (SDL_LockAudioDevice) around every other call.
 class mixer {
 public:
     static constexpr int rate = 44100;
@@ -34,8 +34,8 @@ public:
     double pitch(std::string_view name) const;
     void set_master_gain(double g);  // clamped to 0..1
     double master_gain() const { return master_; }
-    // Muted (silent runs): voices advance exactly as on a device, but no samples are made;
-    // sounds played while muted are synthesised only if they are later mixed.
+    // Muted: voices advance exactly as when heard, mix() gives silence. Each sound's samples
+    // are synthesised once, by the first mix() that needs them; advance() never makes any.
     void set_muted(bool m) { muted_ = m; }
 
     // Silent advance by a number of output samples (headless: rate / 60 per frame).

@@ -163,14 +163,18 @@ TEST_F(Mixer, SynthesisesEachSoundOnce) {
     m.stop_all();
     EXPECT_TRUE(m.playing().empty());
 
-    mixer silent;
-    silent.set_muted(true);
-    int silent_calls = 0;
-    sound_def t = make_sound("inicio", 0.2, 0.5f, &silent_calls);
-    ASSERT_GE(silent.play(&t, 0, false), 0);
-    silent.advance(100);
-    EXPECT_EQ(silent_calls, 0);  // silent runs never make samples
-    EXPECT_TRUE(silent.is_playing("inicio"));
+    for (bool muted : {false, true}) {
+        mixer silent;
+        silent.set_muted(muted);
+        int silent_calls = 0;
+        sound_def t = make_sound("inicio", 0.2, 0.5f, &silent_calls);
+        ASSERT_GE(silent.play(&t, 0, false), 0);
+        silent.advance(100);
+        EXPECT_EQ(silent_calls, 0);  // runs that only advance never make samples
+        EXPECT_TRUE(silent.is_playing("inicio"));
+        silent.mix(out, 8);
+        EXPECT_EQ(silent_calls, muted ? 0 : 1);
+    }
 }
 
 TEST_F(Mixer, UnknownSoundIsNotPlayed) {
