@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/money_displays.h"
 #include "core/number_format.h"
@@ -70,6 +71,16 @@ TEST(CalcularOrbes, ThresholdsAndJustBelow) {
         {std::numeric_limits<double>::max(), 34},
     };
     for (const row& r : rows) EXPECT_EQ(calcular_orbes(r.v), r.tier) << "amount " << r.v;
+}
+
+TEST(CalcularOrbes, EveryThresholdAndTheValueJustBelowIt) {
+    for (int k = 1; k <= 34; ++k) {
+        const double threshold = std::stod("1e" + std::to_string(9 * k));
+        EXPECT_EQ(calcular_orbes(threshold), k) << "1e" << 9 * k;
+        EXPECT_EQ(calcular_orbes(std::nextafter(threshold, 0.0)), k - 1) << "just below 1e" << 9 * k;
+        // The mantissa of the threshold itself is exactly 1.
+        EXPECT_DOUBLE_EQ(mantissa_of(threshold, k), 1.0) << k;
+    }
 }
 
 TEST(CalcularOrbes, InfinityEndsAndNaNIsTierZero) {
