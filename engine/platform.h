@@ -23,6 +23,10 @@ public:
     // Writes the last frame as PNG (at the window's or the room's size); false on failure.
     virtual bool screenshot(const std::string& path) = 0;
     virtual bool is_headless() const = 0;
+    // Whether the coming frame's draw calls make a picture. Draw events run either way (they
+    // write game state): the window skips the picture of steps that real time makes it catch
+    // up on, headless runs paint only the frames they take screenshots of.
+    virtual void set_picture(bool /*on*/) {}
 };
 
 struct sdl_options {
@@ -33,5 +37,8 @@ struct sdl_options {
 std::unique_ptr<platform> make_sdl_platform(const sdl_options& o);
 // Headless: `draw` true paints offscreen at the room's size (screenshots), false draws nowhere.
 std::unique_ptr<platform> make_headless_platform(bool draw);
+
+// The app's own storage folder on this device (SDL_GetPrefPath), "" when there is none.
+std::string default_storage_dir();
 
 }  // namespace engine

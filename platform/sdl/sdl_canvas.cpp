@@ -1,0 +1,561 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/paint.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+SDL_Color to_sdl(int c, double alpha) {
+    double a = std::clamp(alpha, 0.0, 1.0);
+    return SDL_Color{static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255),
+                     static_cast<Uint8>((c >> 16) & 255), static_cast<Uint8>(std::lround(a * 255))};
+}
+
+// Alpha below 0 (or NaN) draws nothing; above 1 is opaque.
+bool visible_alpha(double a) { return a > 0; }
+
+bool finite_all(std::initializer_list<double> v) {
+    for (double d : v)
+        if (!std::isfinite(d)) return false;
+    return true;
+}
+
+std::uint64_t bits_of(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+double halign_frac(halign h) { return h == halign::center ? 0.5 : h == halign::right ? 1.0 : 0.0; }
+double valign_frac(valign v) { return v == valign::middle ? 0.5 : v == valign::bottom ? 1.0 : 0.0; }
+
+// A font pixel size for drawing: exact at scale 1, otherwise from a ladder of sizes 19 % apart,
+// so a text whose scale pulses is not rendered again every frame.
+int render_pixels(double needed, bool exact) {
+    if (!(needed > 0)) return 0;
+    if (exact) return std::clamp(static_cast<int>(std::lround(needed)), 4, 512);
+    double idx = std::ceil(std::log2(needed) * 4 - 1e-9);
+    return std::clamp(static_cast<int>(std::lround(std::pow(2.0, idx / 4))), 4, 512);
+}
+
+void append_arc(std::vector<SDL_FPoint>& pts, double cx, double cy, double rx, double ry, double a0, double a1,
+                int segs) {
+    for (int i = 0; i <= segs; ++i) {
+        double a = a0 + (a1 - a0) * i / segs;
+        pts.push_back(SDL_FPoint{static_cast<float>(cx + std::cos(a) * rx), static_cast<float>(cy + std::sin(a) * ry)});
+    }
+}
+
+// Rounded rectangle outline (output pixels), corners of radii rx, ry.
+std::vector<SDL_FPoint> round_rect_points(double l, double t, double r, double b, double rx, double ry, int segs) {
+    std::vector<SDL_FPoint> pts;
+    pts.reserve(static_cast<std::size_t>(segs + 1) * 4);
+    append_arc(pts, r - rx, t + ry, rx, ry, -pi / 2, 0, segs);
+    append_arc(pts, r - rx, b - ry, rx, ry, 0, pi / 2, segs);
+    append_arc(pts, l + rx, b - ry, rx, ry, pi / 2, pi, segs);
+    append_arc(pts, l + rx, t + ry, rx, ry, pi, 3 * pi / 2, segs);
+    return pts;
+}
+
+std::vector<SDL_FPoint> ellipse_points(double cx, double cy, double rx, double ry, int segs) {
+    std::vector<SDL_FPoint> pts;
+    pts.reserve(static_cast<std::size_t>(segs));
+    for (int i = 0; i < segs; ++i) {
+        double a = 2 * pi * i / segs;
+        pts.push_back(SDL_FPoint{static_cast<float>(cx + std::cos(a) * rx), static_cast<float>(cy + std::sin(a) * ry)});
+    }
+    return pts;
+}
+
+}  // namespace
+
+stage_rect fit_stage(int out_w, int out_h, double room_w, double room_h) {
+    if (out_w <= 0 || out_h <= 0 || !(room_w > 0) || !(room_h > 0)) return stage_rect{0, 0, 0, 0};
+    double s = std::min(out_w / room_w, out_h / room_h);
+    double w = room_w * s, h = room_h * s;
+    // Whole-pixel origin keeps 1:1 copies exact.
+    return stage_rect{std::floor((out_w - w) / 2), std::floor((out_h - h) / 2), w, h};
+}
+
+std::size_t sdl_canvas::sprite_key_hash::operator()(const sprite_key& k) const {
+    std::size_t h = std::hash<const void*>()(k.s);
+    h ^= std::hash<int>()(k.frame) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= std::hash<std::uint64_t>()(k.scale_bits) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+sdl_canvas::sdl_canvas(font_library& fonts) : fonts_(fonts) {}
+
+sdl_canvas::~sdl_canvas() { drop_textures(); }
+
+void sdl_canvas::drop_textures() {
+    for (auto& [k, t] : sprites_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    sprites_.clear();
+    for (auto& [k, t] : texts_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    texts_.clear();
+}
+
+void sdl_canvas::set_renderer(SDL_Renderer* r) {
+    drop_textures();
+    r_ = r;
+    out_w_ = out_h_ = 0;
+    frame_open_ = false;
+}
+
+void sdl_canvas::open_frame() {
+    if (frame_open_) return;
+    frame_open_ = true;
+    ++frame_no_;
+    if (!r_) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r_, &w, &h) == 0 && (w != out_w_ || h != out_h_)) {
+        // A new output size: every texture was painted for the old scale.
+        drop_textures();
+        out_w_ = w;
+        out_h_ = h;
+    }
+    if (!picture_) return;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void sdl_canvas::end_frame() {
+    frame_open_ = false;
+    // Texts not drawn for two seconds go, so counters that change every frame do not pile up.
+    if (texts_.size() > 256 && frame_no_ % 30 == 0) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (it->second.last_used + 120 < frame_no_) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (measures_.size() > 20000) measures_.clear();
+}
+
+void sdl_canvas::begin_layer(bool gui, int layer_w, int layer_h) {
+    open_frame();
+    if (layer_w <= 0 || layer_h <= 0) return;
+    if (!gui) {
+        room_w_ = layer_w;
+        room_h_ = layer_h;
+    }
+    stage_rect st = stage();
+    ox_ = st.x;
+    oy_ = st.y;
+    sx_ = st.w > 0 ? st.w / layer_w : 1;
+    sy_ = st.h > 0 ? st.h / layer_h : 1;
+    if (drawing()) {
+        SDL_Rect clip{static_cast<int>(st.x), static_cast<int>(st.y), static_cast<int>(std::ceil(st.w)),
+                      static_cast<int>(std::ceil(st.h))};
+        SDL_RenderSetClipRect(r_, &clip);
+    }
+}
+
+const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture(const sprite_def* s, double frame) {
+    if (!s || s->width <= 0 || s->height <= 0) return nullptr;
+    int n = std::max(1, s->frames);
+    double f = std::isfinite(frame) ? std::floor(frame) : 0;
+    int fi = static_cast<int>(std::fmod(f, n));
+    if (fi < 0) fi += n;
+    double scale = std::clamp(std::max(sx_, sy_), 0.02, 4.0);
+    // Keep every texture within what renderers take.
+    double biggest = std::max(s->width, s->height) * scale;
+    if (biggest > 8192) scale *= 8192 / biggest;
+    sprite_key key{s, fi, bits_of(scale)};
+    auto it = sprites_.find(key);
+    if (it != sprites_.end()) return &it->second;
+
+    sprite_tex t;
+    t.scale = scale;
+    image img(s->width, s->height, scale);
+    if (s->paint) s->paint(img, fi);
+    ++sprite_paints_;
+    t.pw = img.width();
+    t.ph = img.height();
+    if (t.pw > 0 && t.ph > 0 && img.pixels().size() >= static_cast<std::size_t>(t.pw) * t.ph) {
+        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.pw, t.ph);
+        if (t.tex) {
+            SDL_UpdateTexture(t.tex, nullptr, img.pixels().data(), t.pw * 4);
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+    }
+    return &sprites_.emplace(key, t).first->second;
+}
+
+void sdl_canvas::sprite(const sprite_def* s, double frame, double x, double y, double xscale, double yscale,
+                        double angle, int color, double alpha) {
+    if (!drawing() || !s || !visible_alpha(alpha)) return;
+    if (!finite_all({x, y, xscale, yscale, angle}) || xscale == 0 || yscale == 0) return;
+    const sprite_tex* t = sprite_texture(s, frame);
+    if (!t || !t->tex) return;
+    double sw = t->pw / t->scale, sh = t->ph / t->scale;  // texture extent in sprite pixels
+    double ax = std::fabs(xscale) * sx_, ay = std::fabs(yscale) * sy_;
+    SDL_FPoint o = to_out(x, y);
+    double left = xscale > 0 ? o.x - s->xorigin * ax : o.x - (sw - s->xorigin) * ax;
+    double top = yscale > 0 ? o.y - s->yorigin * ay : o.y - (sh - s->yorigin) * ay;
+    SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(t->pw * (ax / t->scale)),
+                  static_cast<float>(t->ph * (ay / t->scale))};
+    SDL_Color c = to_sdl(color, alpha);
+    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->tex, c.a);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == 0) {
+        SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+    } else {
+        SDL_FPoint centre{static_cast<float>(o.x - left), static_cast<float>(o.y - top)};
+        SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void sdl_canvas::sprite_part(const sprite_def* s, double frame, double left, double top, double w, double h, double x,
+                             double y, double xscale, double yscale, int color, double alpha) {
+    if (!drawing() || !s || !visible_alpha(alpha)) return;
+    if (!finite_all({left, top, w, h, x, y, xscale, yscale}) || xscale == 0 || yscale == 0) return;
+    // A part reaching past the image's top or left edge keeps its place on the screen.
+    if (left < 0) {
+        x -= left * xscale;
+        w += left;
+        left = 0;
+    }
+    if (top < 0) {
+        y -= top * yscale;
+        h += top;
+        top = 0;
+    }
+    w = std::min(w, s->width - left);
+    h = std::min(h, s->height - top);
+    if (w <= 0 || h <= 0) return;
+    const sprite_tex* t = sprite_texture(s, frame);
+    if (!t || !t->tex) return;
+    SDL_Rect src{static_cast<int>(std::floor(left * t->scale)), static_cast<int>(std::floor(top * t->scale)), 0, 0};
+    src.w = std::min(t->pw - src.x, static_cast<int>(std::ceil((left + w) * t->scale)) - src.x);
+    src.h = std::min(t->ph - src.y, static_cast<int>(std::ceil((top + h) * t->scale)) - src.y);
+    if (src.w <= 0 || src.h <= 0) return;
+    double ax = std::fabs(xscale) * sx_, ay = std::fabs(yscale) * sy_;
+    SDL_FPoint o = to_out(x, y);
+    double dw = src.w / t->scale * ax, dh = src.h / t->scale * ay;
+    SDL_FRect dst{static_cast<float>(xscale > 0 ? o.x : o.x - dw), static_cast<float>(yscale > 0 ? o.y : o.y - dh),
+                  static_cast<float>(dw), static_cast<float>(dh)};
+    SDL_Color c = to_sdl(color, alpha);
+    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->tex, c.a);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopyF(r_, t->tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(r_, t->tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void sdl_canvas::fill_polygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
+    if (pts.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(pts.size() + 1);
+    double cx = 0, cy = 0;
+    for (const auto& p : pts) {
+        cx += p.x;
+        cy += p.y;
+    }
+    v.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(cx / pts.size()), static_cast<float>(cy / pts.size())}, c,
+                           SDL_FPoint{0, 0}});
+    for (const auto& p : pts) v.push_back(SDL_Vertex{p, c, SDL_FPoint{0, 0}});
+    std::vector<int> idx;
+    idx.reserve(pts.size() * 3);
+    int n = static_cast<int>(pts.size());
+    for (int i = 0; i < n; ++i) {
+        idx.push_back(0);
+        idx.push_back(1 + i);
+        idx.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void sdl_canvas::fill_ring(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c) {
+    std::size_t n = std::min(outer.size(), inner.size());
+    if (n < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        v.push_back(SDL_Vertex{outer[i], c, SDL_FPoint{0, 0}});
+        v.push_back(SDL_Vertex{inner[i], c, SDL_FPoint{0, 0}});
+    }
+    std::vector<int> idx;
+    idx.reserve(n * 6);
+    for (std::size_t i = 0; i < n; ++i) {
+        int a = static_cast<int>(2 * i), b = a + 1, c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
+        idx.insert(idx.end(), {a, b, c2, b, d, c2});
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void sdl_canvas::rect(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) {
+    if (!drawing() || !visible_alpha(alpha) || !finite_all({x1, y1, x2, y2})) return;
+    SDL_FPoint a = to_out(std::min(x1, x2), std::min(y1, y2));
+    SDL_FPoint b = to_out(std::max(x1, x2), std::max(y1, y2));
+    SDL_Color c = to_sdl(color, alpha);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    float w = b.x - a.x, h = b.y - a.y;
+    if (!outline) {
+        SDL_FRect r{a.x, a.y, std::max(w, 1.0f), std::max(h, 1.0f)};
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    float t = static_cast<float>(std::max(1.0, std::min(sx_, sy_)));
+    if (w <= 2 * t || h <= 2 * t) {
+        SDL_FRect r{a.x, a.y, std::max(w, t), std::max(h, t)};
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    SDL_FRect sides[4] = {{a.x, a.y, w, t}, {a.x, b.y - t, w, t}, {a.x, a.y + t, t, h - 2 * t},
+                          {b.x - t, a.y + t, t, h - 2 * t}};
+    SDL_RenderFillRectsF(r_, sides, 4);
+}
+
+void sdl_canvas::round_rect(double x1, double y1, double x2, double y2, double radius, int color, double alpha,
+                            bool outline) {
+    if (!drawing() || !visible_alpha(alpha) || !finite_all({x1, y1, x2, y2, radius})) return;
+    SDL_FPoint a = to_out(std::min(x1, x2), std::min(y1, y2));
+    SDL_FPoint b = to_out(std::max(x1, x2), std::max(y1, y2));
+    double w = b.x - a.x, h = b.y - a.y;
+    if (w <= 0 || h <= 0) return;
+    double rx = std::clamp(radius * sx_, 0.0, w / 2), ry = std::clamp(radius * sy_, 0.0, h / 2);
+    if (rx < 0.5 || ry < 0.5) {
+        rect(x1, y1, x2, y2, color, alpha, outline);
+        return;
+    }
+    int segs = std::clamp(static_cast<int>(std::max(rx, ry) / 3), 3, 24);
+    SDL_Color c = to_sdl(color, alpha);
+    auto outer = round_rect_points(a.x, a.y, b.x, b.y, rx, ry, segs);
+    if (!outline) {
+        fill_polygon(outer, c);
+        return;
+    }
+    double t = std::max(1.0, std::min(sx_, sy_));
+    if (w <= 2 * t || h <= 2 * t) {
+        fill_polygon(outer, c);
+        return;
+    }
+    auto inner = round_rect_points(a.x + t, a.y + t, b.x - t, b.y - t, std::max(rx - t, 0.0), std::max(ry - t, 0.0),
+                                   segs);
+    fill_ring(outer, inner, c);
+}
+
+void sdl_canvas::circle(double x, double y, double r, int color, double alpha, bool outline) {
+    if (!drawing() || !visible_alpha(alpha) || !finite_all({x, y, r}) || r <= 0) return;
+    SDL_FPoint o = to_out(x, y);
+    double rx = r * sx_, ry = r * sy_;
+    int segs = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8), 16, 160);
+    SDL_Color c = to_sdl(color, alpha);
+    auto outer = ellipse_points(o.x, o.y, rx, ry, segs);
+    if (!outline) {
+        fill_polygon(outer, c);
+        return;
+    }
+    double t = std::max(1.0, std::min(sx_, sy_));
+    auto inner = ellipse_points(o.x, o.y, std::max(rx - t, 0.0), std::max(ry - t, 0.0), segs);
+    fill_ring(outer, inner, c);
+}
+
+void sdl_canvas::line(double x1, double y1, double x2, double y2, double width, int color, double alpha) {
+    if (!drawing() || !visible_alpha(alpha) || !finite_all({x1, y1, x2, y2, width})) return;
+    SDL_FPoint a = to_out(x1, y1), b = to_out(x2, y2);
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    double half = std::max(1.0, width * (sx_ + sy_) / 2) / 2;
+    SDL_Color c = to_sdl(color, alpha);
+    if (len < 1e-6) {
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_FRect r{static_cast<float>(a.x - half), static_cast<float>(a.y - half), static_cast<float>(2 * half),
+                    static_cast<float>(2 * half)};
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    float nx = static_cast<float>(-dy / len * half), ny = static_cast<float>(dx / len * half);
+    SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, c, {0, 0}},
+                       {{b.x + nx, b.y + ny}, c, {0, 0}},
+                       {{b.x - nx, b.y - ny}, c, {0, 0}},
+                       {{a.x - nx, a.y - ny}, c, {0, 0}}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+// ---- text
+
+bool sdl_canvas::measure_line(const font_pick& p, std::string_view line, metrics& m) {
+    std::string key = p.face;
+    key += '\x1f';
+    key += std::to_string(p.size);
+    key += '\x1f';
+    key.append(line);
+    auto it = measures_.find(key);
+    if (it != measures_.end()) {
+        m = it->second;
+        return true;
+    }
+    TTF_Font* f = fonts_.get(p.face, static_cast<int>(std::lround(p.size)));
+    if (!f) return false;
+    int w = 0, h = 0;
+    std::string s(line);
+    if (!s.empty() && TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
+    // The font was opened at the nearest whole size; measure as at the table's exact size.
+    double k = p.size / std::max(1L, std::lround(p.size));
+    m.w = w * k;
+    m.line = TTF_FontLineSkip(f) * k;
+    measures_.emplace(std::move(key), m);
+    return true;
+}
+
+double sdl_canvas::line_skip(const font_pick& p) {
+    metrics m;
+    if (measure_line(p, "", m)) return m.line;
+    estimate_.state = state;
+    return estimate_.text_height("A");
+}
+
+std::vector<std::string> sdl_canvas::layout(std::string_view utf8, double width, const font_pick& p) {
+    std::vector<std::string> lines;
+    auto width_of = [&](const std::string& s) {
+        metrics m;
+        if (measure_line(p, s, m)) return m.w;
+        estimate_.state = state;
+        return estimate_.text_width(s);
+    };
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = utf8.find('\n', start);
+        std::string_view para = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        if (width <= 0) {
+            lines.emplace_back(para);
+        } else {
+            // Word wrap; a word wider than the width keeps a line of its own.
+            std::string cur;
+            std::size_t i = 0;
+            bool any = false;
+            while (i <= para.size()) {
+                std::size_t sp = para.find(' ', i);
+                std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                std::string candidate = any ? cur + " " + std::string(word) : std::string(word);
+                if (any && width_of(candidate) > width) {
+                    lines.push_back(cur);
+                    cur = std::string(word);
+                } else {
+                    cur = std::move(candidate);
+                }
+                any = true;
+                if (sp == std::string_view::npos) break;
+                i = sp + 1;
+            }
+            lines.push_back(cur);
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+double sdl_canvas::text_width(std::string_view utf8) {
+    font_pick p = pick_font(state.font);
+    double w = 0;
+    for (const auto& line : layout(utf8, -1, p)) {
+        metrics m;
+        if (measure_line(p, line, m)) {
+            w = std::max(w, m.w);
+        } else {
+            estimate_.state = state;
+            w = std::max(w, estimate_.text_width(line));
+        }
+    }
+    return w;
+}
+
+double sdl_canvas::text_height(std::string_view utf8) {
+    font_pick p = pick_font(state.font);
+    return static_cast<double>(layout(utf8, -1, p).size()) * line_skip(p);
+}
+
+sdl_canvas::text_tex* sdl_canvas::line_texture(const font_pick& p, int pixels, const std::string& line) {
+    std::string key = p.face;
+    key += '\x1f';
+    key += std::to_string(pixels);
+    key += '\x1f';
+    key += line;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.last_used = frame_no_;
+        return &it->second;
+    }
+    text_tex t;
+    t.last_used = frame_no_;
+    SDL_Surface* s = render_text_surface(fonts_.get(p.face, pixels), line, SDL_Color{255, 255, 255, 255});
+    ++text_renders_;
+    if (s) {
+        t.tex = SDL_CreateTextureFromSurface(r_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        if (t.tex) {
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+    }
+    return &texts_.emplace(std::move(key), t).first->second;
+}
+
+void sdl_canvas::text(double x, double y, std::string_view utf8, double xscale, double yscale, double angle, int color,
+                      double alpha) {
+    text_ext(x, y, utf8, -1, -1, xscale, yscale, angle, color, alpha);
+}
+
+void sdl_canvas::text_ext(double x, double y, std::string_view utf8, double sep, double width, double xscale,
+                          double yscale, double angle, int color, double alpha) {
+    if (!drawing() || !visible_alpha(alpha) || utf8.empty()) return;
+    if (!finite_all({x, y, xscale, yscale, angle}) || xscale == 0 || yscale == 0) return;
+    font_pick p = pick_font(state.font);
+    std::vector<std::string> lines = layout(utf8, std::isfinite(width) ? width : -1, p);
+    double skip = sep >= 0 && std::isfinite(sep) ? sep : line_skip(p);
+    double total = static_cast<double>(lines.size()) * skip;
+    double hf = halign_frac(state.h), vf = valign_frac(state.v);
+    double big = std::max(std::fabs(xscale), std::fabs(yscale));
+    int px = render_pixels(p.size * std::max(sx_, sy_) * big, big == 1.0);
+    if (px <= 0) return;
+    double k = p.size / px;  // room pixels (at scale 1) per texture pixel
+    SDL_FPoint o = to_out(x, y);
+    SDL_Color c = to_sdl(color, alpha);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        text_tex* t = line_texture(p, px, lines[i]);
+        if (!t || !t->tex) continue;
+        double lw = t->w * k, lh = t->h * k;
+        double u0 = -lw * hf, v0 = static_cast<double>(i) * skip - total * vf;
+        double left = xscale > 0 ? o.x + u0 * xscale * sx_ : o.x + (u0 + lw) * xscale * sx_;
+        double top = yscale > 0 ? o.y + v0 * yscale * sy_ : o.y + (v0 + lh) * yscale * sy_;
+        SDL_FRect dst{static_cast<float>(left), static_cast<float>(top),
+                      static_cast<float>(lw * std::fabs(xscale) * sx_), static_cast<float>(lh * std::fabs(yscale) * sy_)};
+        SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->tex, c.a);
+        if (angle == 0 && flip == 0) {
+            SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+        } else {
+            SDL_FPoint centre{static_cast<float>(o.x - left), static_cast<float>(o.y - top)};
+            SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,133 @@
+#pragma once
+// The canvas on an SDL_Renderer, shared by the window and the offscreen (headless) picture.
+//
+// Both layers are shown in one "stage": the room's rectangle scaled to fit the output and
+// letterboxed. The room layer fills it uniformly; the screen-fixed layer (1200 x 2732) is laid
+// over the same rectangle, so layer and room coordinates map onto each other linearly
+// (room = layer * room size / 1200 x 2732), which is how pointer positions are mapped too.
+//
+// Sprites are painted by code into an engine::image at the output's own scale and uploaded once
+// per (sprite, frame, scale); a resize of the output repaints them. Text lines are rendered once
+// per (face, pixel size, text) in white and tinted by colour modulation, so a text that does not
+// change is never rendered again.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace engine::sdl {
+
+struct stage_rect {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+// The room's rectangle on an output of out_w x out_h pixels: scaled to fit, centred.
+stage_rect fit_stage(int out_w, int out_h, double room_w, double room_h);
+
+class sdl_canvas : public canvas {
+public:
+    explicit sdl_canvas(font_library& fonts);
+    ~sdl_canvas() override;
+    sdl_canvas(const sdl_canvas&) = delete;
+    sdl_canvas& operator=(const sdl_canvas&) = delete;
+
+    // The renderer to draw with (textures of an old one are dropped); nullptr draws nowhere.
+    void set_renderer(SDL_Renderer* r);
+    // When off, draw calls paint nothing (text is still measured).
+    void set_picture(bool on) { picture_ = on; }
+    bool picture() const { return picture_; }
+    // Called after the frame was presented: the next begin_layer starts a new picture.
+    void end_frame();
+    // The output size the stage was fitted to last.
+    int output_width() const { return out_w_; }
+    int output_height() const { return out_h_; }
+    // The stage of the current room on the current output.
+    stage_rect stage() const { return fit_stage(out_w_, out_h_, room_w_, room_h_); }
+    void set_room_size(double w, double h) { room_w_ = w; room_h_ = h; }
+
+    // Counters for tests and benchmarks.
+    std::size_t sprite_textures() const { return sprites_.size(); }
+    std::size_t text_textures() const { return texts_.size(); }
+    std::uint64_t text_renders() const { return text_renders_; }
+    std::uint64_t sprite_paints() const { return sprite_paints_; }
+
+    // canvas
+    void begin_layer(bool gui, int layer_w, int layer_h) override;
+    void sprite(const sprite_def* s, double frame, double x, double y, double xscale, double yscale, double angle,
+                int color, double alpha) override;
+    void sprite_part(const sprite_def* s, double frame, double left, double top, double w, double h, double x,
+                     double y, double xscale, double yscale, int color, double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) override;
+    void round_rect(double x1, double y1, double x2, double y2, double radius, int color, double alpha,
+                    bool outline) override;
+    void circle(double x, double y, double r, int color, double alpha, bool outline) override;
+    void line(double x1, double y1, double x2, double y2, double width, int color, double alpha) override;
+    void text(double x, double y, std::string_view utf8, double xscale, double yscale, double angle, int color,
+              double alpha) override;
+    void text_ext(double x, double y, std::string_view utf8, double sep, double width, double xscale, double yscale,
+                  double angle, int color, double alpha) override;
+    double text_width(std::string_view utf8) override;
+    double text_height(std::string_view utf8) override;
+
+private:
+    struct sprite_tex {
+        SDL_Texture* tex = nullptr;
+        int pw = 0, ph = 0;  // texture pixels
+        double scale = 1;    // texture pixels per sprite pixel
+    };
+    struct sprite_key {
+        const sprite_def* s;
+        int frame;
+        std::uint64_t scale_bits;
+        bool operator==(const sprite_key& o) const {
+            return s == o.s && frame == o.frame && scale_bits == o.scale_bits;
+        }
+    };
+    struct sprite_key_hash {
+        std::size_t operator()(const sprite_key& k) const;
+    };
+    struct text_tex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t last_used = 0;
+    };
+    struct metrics {
+        double w = 0, line = 0;
+    };
+
+    font_library& fonts_;
+    SDL_Renderer* r_ = nullptr;
+    bool picture_ = true, frame_open_ = false;
+    int out_w_ = 0, out_h_ = 0;
+    double room_w_ = 1200, room_h_ = 2732;
+    // Current layer: output pixel = origin + layer coordinate * scale.
+    double ox_ = 0, oy_ = 0, sx_ = 1, sy_ = 1;
+    std::uint64_t frame_no_ = 0;
+    std::unordered_map<sprite_key, sprite_tex, sprite_key_hash> sprites_;
+    std::unordered_map<std::string, text_tex> texts_;
+    std::unordered_map<std::string, metrics> measures_;
+    std::uint64_t text_renders_ = 0, sprite_paints_ = 0;
+    null_canvas estimate_;
+
+    bool drawing() const { return picture_ && r_ != nullptr; }
+    void open_frame();
+    void drop_textures();
+    const sprite_tex* sprite_texture(const sprite_def* s, double frame);
+    // Measures one line of the current font at scale 1 (room pixels); false without a font.
+    bool measure_line(const font_pick& p, std::string_view line, metrics& m);
+    double line_skip(const font_pick& p);
+    std::vector<std::string> layout(std::string_view utf8, double width, const font_pick& p);
+    text_tex* line_texture(const font_pick& p, int pixels, const std::string& line);
+    void fill_polygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
+    void fill_ring(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c);
+    SDL_FPoint to_out(double x, double y) const {
+        return SDL_FPoint{static_cast<float>(ox_ + x * sx_), static_cast<float>(oy_ + y * sy_)};
+    }
+};
+
+}  // namespace engine::sdl

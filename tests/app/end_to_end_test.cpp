@@ -1,0 +1,179 @@
+// Runs the real binary headless, as a player's script would, and reads back what it wrote.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/run.h"
+#include "engine/room.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+struct png_size {
+    bool ok = false;
+    std::uint32_t w = 0, h = 0;
+};
+
+// Width and height from the IHDR chunk that every PNG starts with.
+png_size read_png_size(const fs::path& p) {
+    std::string s = slurp(p);
+    png_size r;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (s.size() < 24 || s.compare(0, 8, reinterpret_cast<const char*>(sig), 8) != 0 || s.compare(12, 4, "IHDR") != 0)
+        return r;
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(static_cast<unsigned char>(s[at])) << 24) |
+               (std::uint32_t(static_cast<unsigned char>(s[at + 1])) << 16) |
+               (std::uint32_t(static_cast<unsigned char>(s[at + 2])) << 8) |
+               std::uint32_t(static_cast<unsigned char>(s[at + 3]));
+    };
+    r.ok = true;
+    r.w = be32(16);
+    r.h = be32(20);
+    return r;
+}
+
+class Binary : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string out, err;
+
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pinball-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs the binary in the temporary folder; returns its exit status.
+    int run(const std::string& args) {
+        std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                          std::string(PINBALL_BINARY) + "' " + args + " > out.txt 2> err.txt";
+        int st = std::system(cmd.c_str());
+        out = slurp(dir / "out.txt");
+        err = slurp(dir / "err.txt");
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+
+    // The size the first room is drawn at: the room's own size.
+    static std::pair<int, int> first_room_size() {
+        std::string error;
+        EXPECT_TRUE(app::load_rooms(error)) << error;
+        const engine::room_def* r = engine::find_room(app::first_room());
+        if (!r) return {0, 0};
+        return {r->width, r->height};
+    }
+};
+
+TEST_F(Binary, HeadlessRunWritesScreenshotAndState) {
+    int st = run("--headless --frames 30 --data-dir D --screenshot s.png --state st.json");
+    ASSERT_EQ(st, 0) << err;
+    png_size p = read_png_size(dir / "s.png");
+    ASSERT_TRUE(p.ok) << "not a PNG";
+    auto [w, h] = first_room_size();
+    EXPECT_EQ(p.w, static_cast<std::uint32_t>(w));
+    EXPECT_EQ(p.h, static_cast<std::uint32_t>(h));
+
+    nlohmann::json j = nlohmann::json::parse(slurp(dir / "st.json"));
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["frame"], 30);
+    EXPECT_TRUE(j["room"].is_string());
+    EXPECT_TRUE(j.contains("saldo"));
+    EXPECT_TRUE(j.contains("fruta_1"));   // numbered families one key per member
+    EXPECT_TRUE(j.contains("fruta_23"));
+    EXPECT_FALSE(j.contains("fruta_0"));  // index 0 is unused
+    EXPECT_TRUE(fs::is_directory(dir / "D"));
+    EXPECT_TRUE(fs::exists(dir / "D" / "game.log"));  // the log goes to the storage folder
+}
+
+TEST_F(Binary, UnknownFlagExitsTwoNamingIt) {
+    EXPECT_EQ(run("--bogus"), 2);
+    EXPECT_NE(err.find("--bogus"), std::string::npos) << err;
+}
+
+TEST_F(Binary, MalformedValueExitsTwoNamingTheFlag) {
+    EXPECT_EQ(run("--headless --date 2025-02-30"), 2);
+    EXPECT_NE(err.find("--date"), std::string::npos) << err;
+}
+
+TEST_F(Binary, EnvironmentVariableIsReadAndCheckedToo) {
+    EXPECT_EQ(run("--headless --frames 1 --data-dir D"), 0) << err;
+    std::string cmd_env = "PINBALL_SEED=notanumber ";
+    std::string cmd = "cd '" + dir.string() + "' && " + cmd_env + "'" + std::string(PINBALL_BINARY) +
+                      "' --headless --frames 1 --data-dir D > out.txt 2> err.txt";
+    int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+    EXPECT_NE(slurp(dir / "err.txt").find("PINBALL_SEED"), std::string::npos);
+}
+
+TEST_F(Binary, HelpListsTheFlags) {
+    ASSERT_EQ(run("--help"), 0);
+    for (const char* f : {"--data-dir", "--headless", "--frames", "--input", "--screenshot", "--state", "--room"})
+        EXPECT_NE(out.find(f), std::string::npos) << f;
+}
+
+TEST_F(Binary, InputScriptRunsToItsEndAndTakesItsShots) {
+    {
+        std::ofstream f(dir / "moves.txt");
+        f << "# a tap, a drag and a shot\n"
+             "3 tap 600 1366\n"
+             "6 drag 600 2000 600 2300 5\n"
+             "8 shot mid.png\n"
+             "9 key up\n"
+             "10 resume\n";
+    }
+    ASSERT_EQ(run("--headless --data-dir D --seed 1 --date 2026-05-01 --time 08:30 --input moves.txt "
+                  "--state st.json --screenshot end.png"),
+              0)
+        << err;
+    EXPECT_TRUE(read_png_size(dir / "mid.png").ok);
+    EXPECT_TRUE(read_png_size(dir / "end.png").ok);
+    nlohmann::json j = nlohmann::json::parse(slurp(dir / "st.json"));
+    // The drag's release comes at frame 12: the run goes one frame past it.
+    EXPECT_EQ(j["frame"], 13);
+}
+
+TEST_F(Binary, MalformedScriptExitsTwoNamingTheLine) {
+    {
+        std::ofstream f(dir / "bad.txt");
+        f << "1 tap 1 2\n2 tap 1\n";
+    }
+    EXPECT_EQ(run("--headless --data-dir D --input bad.txt"), 2);
+    EXPECT_NE(err.find("bad.txt:2"), std::string::npos) << err;
+}
+
+TEST_F(Binary, UnknownRoomExitsTwo) {
+    EXPECT_EQ(run("--headless --frames 1 --data-dir D --room NoSuchRoom"), 2);
+    EXPECT_NE(err.find("NoSuchRoom"), std::string::npos) << err;
+}
+
+TEST_F(Binary, SameSeedAndClockGiveTheSameState) {
+    const std::string args = "--headless --frames 40 --data-dir D%d --seed 99 --date 2026-02-13 --time 10:00 --state s%d.json";
+    char a[256], b[256];
+    std::snprintf(a, sizeof a, args.c_str(), 1, 1);
+    std::snprintf(b, sizeof b, args.c_str(), 2, 2);
+    ASSERT_EQ(run(a), 0) << err;
+    ASSERT_EQ(run(b), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(slurp(dir / "s1.json")), nlohmann::json::parse(slurp(dir / "s2.json")));
+}
+
+}  // namespace
