@@ -13,7 +13,7 @@ const font_registrar digits(font_def{"digits", "DejaVuSansMono-Bold.ttf", 64});
 const font_registrar digits_peque(font_def{"Digits_peque", "DejaVuSansMono-Bold.ttf", 36});
 // Headlines: the welcome band ("BIENVENIDO, TOCA AQUI PARA INICIAR" at scale 1.7) and the
 // selector's progress label (scale 2.4).
-const font_registrar monster(font_def{"Monster", "DejaVuSans-Bold.ttf", 34});
+const font_registrar monster(font_def{"Monster", "DejaVuSans-Bold.ttf", 30});
 // Menu header, dialog titles and the tutorial.
 const font_registrar new_font(font_def{"new_font", "DejaVuSans-Bold.ttf", 48});
 }  // namespace
