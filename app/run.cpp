@@ -91,10 +91,17 @@ bool load_rooms(std::string& error) {
 }
 
 void room_to_layer(const engine::runtime& rt, double x, double y, double& gx, double& gy) {
-    double rw = rt.room_width() > 0 ? rt.room_width() : engine::runtime::gui_width;
-    double rh = rt.room_height() > 0 ? rt.room_height() : engine::runtime::gui_height;
-    gx = x * engine::runtime::gui_width / rw;
-    gy = y * engine::runtime::gui_height / rh;
+    const double lw = engine::runtime::gui_width, lh = engine::runtime::gui_height;
+    const double rw = rt.room_width(), rh = rt.room_height();
+    if (rw <= 0 || rh <= 0 || (rw == lw && rh == lh)) {
+        gx = x;
+        gy = y;
+        return;
+    }
+    // The inverse of engine::layer_to_room: the room sits fitted and centred in the layer.
+    const double s = std::min(lw / rw, lh / rh);
+    gx = x * s + (lw - rw * s) / 2;
+    gy = y * s + (lh - rh * s) / 2;
 }
 
 void feed_event(engine::runtime& rt, const script_event& e) {

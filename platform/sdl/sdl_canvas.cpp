@@ -11,6 +11,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+constexpr double runtime_gui_w = 1200, runtime_gui_h = 2732;  // the screen-fixed layer
 
 SDL_Color to_sdl(int c, double alpha) {
     double a = std::clamp(alpha, 0.0, 1.0);
@@ -76,12 +77,26 @@ std::vector<SDL_FPoint> ellipse_points(double cx, double cy, double rx, double r
 
 }  // namespace
 
-stage_rect fit_stage(int out_w, int out_h, double room_w, double room_h) {
-    if (out_w <= 0 || out_h <= 0 || !(room_w > 0) || !(room_h > 0)) return stage_rect{0, 0, 0, 0};
-    double s = std::min(out_w / room_w, out_h / room_h);
-    double w = room_w * s, h = room_h * s;
+stage_rect fit_stage(int out_w, int out_h, double w, double h) {
+    if (out_w <= 0 || out_h <= 0 || !(w > 0) || !(h > 0)) return stage_rect{0, 0, 0, 0};
+    double s = std::min(out_w / w, out_h / h);
+    double sw = w * s, sh = h * s;
     // Whole-pixel origin keeps 1:1 copies exact.
-    return stage_rect{std::floor((out_w - w) / 2), std::floor((out_h - h) / 2), w, h};
+    return stage_rect{std::floor((out_w - sw) / 2), std::floor((out_h - sh) / 2), sw, sh};
+}
+
+layer_rects place_layers(int out_w, int out_h, double room_w, double room_h) {
+    const double lw = runtime_gui_w, lh = runtime_gui_h;
+    layer_rects r;
+    r.gui = fit_stage(out_w, out_h, lw, lh);
+    r.room = r.gui;
+    if (room_w > 0 && room_h > 0 && (room_w != lw || room_h != lh) && r.gui.w > 0) {
+        // Same as the engine's layer_to_room: the room fitted inside the layer, centred.
+        double s = std::min(lw / room_w, lh / room_h), k = r.gui.w / lw;
+        r.room = stage_rect{r.gui.x + (lw - room_w * s) / 2 * k, r.gui.y + (lh - room_h * s) / 2 * k,
+                            room_w * s * k, room_h * s * k};
+    }
+    return r;
 }
 
 std::size_t sdl_canvas::sprite_key_hash::operator()(const sprite_key& k) const {
@@ -154,7 +169,8 @@ void sdl_canvas::begin_layer(bool gui, int layer_w, int layer_h) {
         room_w_ = layer_w;
         room_h_ = layer_h;
     }
-    stage_rect st = stage();
+    layer_rects lr = layers();
+    const stage_rect& st = gui ? lr.gui : lr.room;
     ox_ = st.x;
     oy_ = st.y;
     sx_ = st.w > 0 ? st.w / layer_w : 1;

@@ -1,10 +1,10 @@
 #pragma once
 // The canvas on an SDL_Renderer, shared by the window and the offscreen (headless) picture.
 //
-// Both layers are shown in one "stage": the room's rectangle scaled to fit the output and
-// letterboxed. The room layer fills it uniformly; the screen-fixed layer (1200 x 2732) is laid
-// over the same rectangle, so layer and room coordinates map onto each other linearly
-// (room = layer * room size / 1200 x 2732), which is how pointer positions are mapped too.
+// The screen-fixed layer (1200 x 2732) is scaled to fit the output and letterboxed; the room is
+// scaled to fit inside that layer rectangle and centred in it, the way the engine maps pointer
+// positions from layer to room coordinates. In every room but Pinball_Poker both rectangles are
+// the same.
 //
 // Sprites are painted by code into an engine::image at the output's own scale and uploaded once
 // per (sprite, frame, scale); a resize of the output repaints them. Text lines are rendered once
@@ -26,8 +26,13 @@ namespace engine::sdl {
 struct stage_rect {
     double x = 0, y = 0, w = 0, h = 0;
 };
-// The room's rectangle on an output of out_w x out_h pixels: scaled to fit, centred.
-stage_rect fit_stage(int out_w, int out_h, double room_w, double room_h);
+// A w x h rectangle scaled to fit an output of out_w x out_h pixels, centred.
+stage_rect fit_stage(int out_w, int out_h, double w, double h);
+// Where the layers go on an output: the screen-fixed layer, and the room inside it.
+struct layer_rects {
+    stage_rect gui, room;
+};
+layer_rects place_layers(int out_w, int out_h, double room_w, double room_h);
 
 class sdl_canvas : public canvas {
 public:
@@ -46,8 +51,8 @@ public:
     // The output size the stage was fitted to last.
     int output_width() const { return out_w_; }
     int output_height() const { return out_h_; }
-    // The stage of the current room on the current output.
-    stage_rect stage() const { return fit_stage(out_w_, out_h_, room_w_, room_h_); }
+    // Where the layers of the current room go on the current output.
+    layer_rects layers() const { return place_layers(out_w_, out_h_, room_w_, room_h_); }
     void set_room_size(double w, double h) { room_w_ = w; room_h_ = h; }
 
     // Counters for tests and benchmarks.

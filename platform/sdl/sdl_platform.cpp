@@ -244,11 +244,12 @@ private:
         SDL_GetRendererOutputSize(ren_, &ow, &oh);
         return SDL_FPoint{nx * ow, ny * oh};
     }
-    // Output pixels to screen-layer coordinates over the letterboxed stage.
+    // Output pixels to coordinates of the letterboxed screen-fixed layer (the engine maps them
+    // on to the room).
     void pointer(runtime& rt, pointer_event::kind_t kind, SDL_FPoint p) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(ren_, &ow, &oh);
-        sdl::stage_rect st = sdl::fit_stage(ow, oh, rt.room_width(), rt.room_height());
+        sdl::stage_rect st = sdl::fit_stage(ow, oh, runtime::gui_width, runtime::gui_height);
         if (st.w <= 0 || st.h <= 0) return;
         pointer_event e;
         e.kind = kind;

@@ -88,18 +88,23 @@ TEST(Harness, PointerEventsArriveInRoomAndLayerCoordinates) {
     EXPECT_TRUE(h.input().ptr.released);
     EXPECT_FALSE(h.input().ptr.held);
 
-    // On a room of another size, room points still land on themselves and the layer scales.
+    // On a room of another size, room points still land on themselves; the room sits fitted
+    // in the middle of the layer.
     h.goto_room("test_big_room");
-    h.press(750, 3000);
-    EXPECT_NEAR(h.input().ptr.room_x, 750, 1e-6);
-    EXPECT_NEAR(h.input().ptr.room_y, 3000, 1e-6);
+    for (auto [x, y] : {std::pair{750.0, 3000.0}, std::pair{0.0, 0.0}, std::pair{1500.0, 3500.0}}) {
+        h.press(x, y);
+        EXPECT_NEAR(h.input().ptr.room_x, x, 1e-6);
+        EXPECT_NEAR(h.input().ptr.room_y, y, 1e-6);
+        h.release(x, y);
+    }
+    h.press(750, 3500);
     EXPECT_NEAR(h.input().ptr.gui_x, 600, 1e-6);
-    EXPECT_NEAR(h.input().ptr.gui_y, 3000.0 * 2732 / 3500, 1e-6);
-    h.release(750, 3000);
-    h.press_layer(1200, 2732);
-    EXPECT_NEAR(h.input().ptr.room_x, 1500, 1e-6);
-    EXPECT_NEAR(h.input().ptr.room_y, 3500, 1e-6);
-    h.release_layer(1200, 2732);
+    EXPECT_NEAR(h.input().ptr.gui_y, 2732, 1e-6);
+    h.release(750, 3500);
+    h.press_layer(600, 0);
+    EXPECT_NEAR(h.input().ptr.room_x, 750, 1e-6);
+    EXPECT_NEAR(h.input().ptr.room_y, 0, 1e-6);
+    h.release_layer(600, 0);
 }
 
 TEST(Harness, TapIsOnePressFrameThenOneReleaseFrame) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/input.h"
 #include "engine/paint.h"
 #include "engine/resources.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -25,7 +26,7 @@ TEST(Stage, FitsTheRoomLetterboxed) {
         double x, y, w, h;
     } rows[] = {
         {1200, 2732, 1200, 2732, 0, 0, 1200, 2732},  // headless: pixel for pixel
-        {540, 1229, 1200, 2732, 0, 0, 540, 540.0 * 2732 / 1200},
+        {540, 1229, 1200, 2732, 0, 0, 1200.0 * 1229 / 2732, 1229},  // a hair narrower than the window
         {1000, 1000, 1200, 2732, std::floor((1000 - 1200 * (1000.0 / 2732)) / 2), 0, 1200 * (1000.0 / 2732), 1000},
         {1200, 1200 * 3, 1200, 2732, 0, std::floor((3600 - 2732) / 2.0), 1200, 2732},  // bars above and below
         {1500, 3500, 1500, 3500, 0, 0, 1500, 3500},  // Poker's room on its own headless picture
@@ -40,6 +41,26 @@ TEST(Stage, FitsTheRoomLetterboxed) {
     }
     auto none = fit_stage(0, 0, 1200, 2732);
     EXPECT_EQ(none.w, 0);
+}
+
+TEST(Stage, TheRoomSitsInsideTheLayerAsPointerPositionsAreMapped) {
+    // Every room but Poker's: both layers on one rectangle.
+    auto same = engine::sdl::place_layers(540, 1229, 1200, 2732);
+    EXPECT_DOUBLE_EQ(same.room.x, same.gui.x);
+    EXPECT_DOUBLE_EQ(same.room.w, same.gui.w);
+    // Poker's 1500 x 3500 room: a layer point mapped to the room by the engine lands on the
+    // output pixel where the room layer draws that room point.
+    for (auto [ow, oh] : {std::pair{1500, 3500}, std::pair{540, 1229}, std::pair{1000, 1000}}) {
+        auto lr = engine::sdl::place_layers(ow, oh, 1500, 3500);
+        for (auto [gx, gy] : {std::pair{600.0, 1366.0}, std::pair{20.0, 2700.0}, std::pair{1180.0, 5.0}}) {
+            double rx, ry;
+            engine::layer_to_room(gx, gy, 1500, 3500, rx, ry);
+            double px_gui = lr.gui.x + gx * lr.gui.w / 1200, py_gui = lr.gui.y + gy * lr.gui.h / 2732;
+            double px_room = lr.room.x + rx * lr.room.w / 1500, py_room = lr.room.y + ry * lr.room.h / 3500;
+            EXPECT_NEAR(px_gui, px_room, 1e-6) << ow << "x" << oh;
+            EXPECT_NEAR(py_gui, py_room, 1e-6) << ow << "x" << oh;
+        }
+    }
 }
 
 // A canvas drawing into a plain surface, as the headless platform does.
@@ -134,15 +155,19 @@ TEST_F(Offscreen, NothingIsPaintedWithThePictureOff) {
     EXPECT_EQ(pixel(50, 50).r, 255);
 }
 
-TEST_F(Offscreen, TheScreenLayerCoversTheSameStageAsTheRoom) {
-    // Poker's room drawn pixel for pixel; the 1200 x 2732 layer stretched over the same stage.
+TEST_F(Offscreen, PokersRoomSitsInsideTheScreenLayer) {
+    // On a picture of Poker's size the layer fills the width (scale 1.25, bars above and below)
+    // and the room, fitted inside the layer, its height.
     make_output(1500, 3500);
     c->begin_layer(false, 1500, 3500);
+    c->rect(1490, 3490, 1500, 3500, engine::c_red, 1, false);  // the room's bottom right corner
     c->begin_layer(true, 1200, 2732);
-    c->rect(1100, 2632, 1200, 2732, engine::c_white, 1, false);
+    c->rect(0, 0, 8, 8, engine::c_lime, 1, false);  // the layer's top left corner
     c->end_frame();
-    EXPECT_EQ(pixel(1495, 3495).r, 255);  // the layer's corner is the room's corner
-    EXPECT_EQ(pixel(1300, 3300).r, 0);
+    EXPECT_EQ(pixel(1477, 3452).r, 255);
+    EXPECT_EQ(pixel(1490, 3452).r, 0);   // right of the room: the layer's margin
+    EXPECT_EQ(pixel(5, 47).g, 255);
+    EXPECT_EQ(pixel(5, 30).g, 0);        // above the layer: letterbox
 }
 
 struct counting_sprite {
@@ -272,7 +297,7 @@ TEST_F(Offscreen, TextWrapsAtTheGivenWidth) {
     double word = c->text_width("BIENVENIDO,");
     // Drawn wrapped at a bit more than one word: each word on its own line.
     c->state.v = engine::valign::top;
-    frame([&] { c->text_ext(10, 10, "BIENVENIDO, TOCA AQUI", -1, word + 5, 1, 1, 0, engine::c_white, 1); });
+    frame([&] { c->text_ext(10, 10, "BIENVENIDO, TOCA AQUI PARA INICIAR", -1, word + 5, 1, 1, 0, engine::c_white, 1); });
     bool third_line = false, second_line = false;
     for (int x = 10; x < 400; ++x) {
         second_line |= pixel(x, static_cast<int>(10 + one * 1.5)).r > 128;
