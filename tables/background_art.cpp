@@ -875,7 +875,7 @@ void carnival_field(ctx& c) {
 }
 void mask_emblem(ctx& c, double cx, double cy, double s) { mask(c.img, cx, cy, s * 0.95, rgb(40, 190, 230), rgb(255, 210, 50)); }
 
-const theme themes[] = {
+constexpr theme themes[] = {
     {"s_Mesa_01", "Pinball_Monkey", "MONO LOCO", "", rgb(92, 56, 28), rgb(44, 26, 12), rgb(112, 80, 40),
      rgb(58, 38, 18), rgb(120, 72, 30), rgb(250, 200, 70), rgb(232, 196, 96), rgb(255, 205, 80), rgb(60, 36, 16),
      rgb(255, 214, 60), rgb(88, 46, 10), rgb(80, 48, 22), rgb(190, 130, 50), rgb(255, 230, 150), monkey_back,
