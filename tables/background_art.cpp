@@ -101,8 +101,24 @@ struct band {
 
 // The clear horizontal band of the field where the title stands: the tallest gap between the
 // pieces, preferring the top of the table.
+bool band_clear(const ctx& c, band b) {
+    auto hits = [&](const std::vector<piece>& v) {
+        for (const piece& p : v)
+            if (p.bounds.right > c.F.left && p.bounds.left < c.F.right && p.bounds.bottom > b.top &&
+                p.bounds.top < b.bottom)
+                return true;
+        return false;
+    };
+    return !hits(c.sc.pins) && !hits(c.sc.holes) && !hits(c.sc.stoppers) && !hits(c.sc.lamps) &&
+           !hits(c.sc.controls);
+}
+
 band title_band(const ctx& c) {
     const box& F = c.F;
+    // The title stands just under the ceiling; the lamps and the machine's own displays take the
+    // band below it (on Poker the hand text comes first, so the title goes under it).
+    const double top = F.top + (c.sc.room == "Pinball_Poker" ? 250 : 12);
+    if (band_clear(c, {top, top + 150})) return {top, top + 150};
     std::vector<std::pair<double, double>> spans;
     auto add = [&](const std::vector<piece>& v, double pad) {
         for (const piece& p : v)
@@ -228,51 +244,55 @@ void paint_pieces(ctx& c) {
     }
 }
 
-// Panels behind the counters and buttons, grouped where they stand close together.
+// The console under the field: one panel across the strip of the buttons and counters, with a
+// recessed, labelled window behind each counter.
 void paint_console(ctx& c) {
-    struct group {
-        box b;
-        bool counters = false;
-    };
-    std::vector<group> groups;
-    for (const piece& p : c.sc.controls) {
-        box b = p.bounds;
-        if (b.empty()) continue;
-        const bool counter = p.object == "puntajes";
-        if (counter) b.top -= 44;  // room for the label
-        bool merged = false;
-        for (group& g : groups) {
-            if (b.left - 50 < g.b.right && b.right + 50 > g.b.left && b.top - 50 < g.b.bottom &&
-                b.bottom + 50 > g.b.top) {
-                g.b = {std::min(g.b.left, b.left), std::min(g.b.top, b.top), std::max(g.b.right, b.right),
-                       std::max(g.b.bottom, b.bottom)};
-                g.counters = g.counters || counter;
-                merged = true;
-                break;
-            }
-        }
-        if (!merged) groups.push_back({b, counter});
-    }
-    const theme& t = c.th;
-    for (const group& g : groups) {
-        const double pad = 20;
-        bevel_panel(c.img, g.b.left - pad, g.b.top - pad, g.b.width() + 2 * pad, g.b.height() + 2 * pad, 26, t.panel,
-                    t.panel_edge, 8);
-    }
-    // Labels over the counters.
     const engine::room_def* def = engine::find_room(c.sc.room);
     if (!def) return;
+    const theme& t = c.th;
+    box area{1e9, 1e9, -1e9, -1e9};
+    struct counter {
+        box b;
+        const char* label;
+    };
+    std::vector<counter> counters;
     for (const engine::placed_instance& pi : def->instances) {
-        if (pi.object != "puntajes") continue;
-        double idd = 0;
-        for (const auto& [k, v] : pi.fields)
-            if (k == "idd" && std::holds_alternative<double>(v)) idd = std::get<double>(v);
-        const char* label = idd == 1 ? "PREMIO" : idd == 2 ? "APUESTA" : idd == 3 ? "SALDO" : nullptr;
-        if (!label) continue;
+        const std::string_view o = pi.object;
+        if (o != "botones" && o != "puntajes" && o != "deco_01" && o != "deco_08") continue;
         const piece p = shape_of(pi);
-        c.img.fill_round_rect(p.bounds.left - 6, p.bounds.top - 6, p.bounds.width() + 12, p.bounds.height() + 12, 12,
-                              rgba{0, 0, 0, 150});
-        c.img.text(p.bounds.cx(), p.bounds.top - 24, label, title_font, 30, t.label, 1, 1, 2, rgba{0, 0, 0, 200});
+        // A piece whose picture is not known yet gets the size it is laid out for.
+        box b = p.bounds;
+        if (b.empty() || !p.known_shape) {
+            const double hw = o == "puntajes" ? 135 : o == "botones" ? 120 : 42;
+            const double hh = o == "puntajes" ? 40 : o == "botones" ? 55 : 36;
+            b = {pi.x - hw, pi.y - hh, pi.x + hw, pi.y + hh};
+        }
+        area = {std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right),
+                std::max(area.bottom, b.bottom)};
+        if (o == "puntajes") {
+            double idd = 0;
+            for (const auto& [k, v] : pi.fields)
+                if (k == "idd" && std::holds_alternative<double>(v)) idd = std::get<double>(v);
+            const char* label = idd == 1 ? "PREMIO" : idd == 2 ? "APUESTA" : idd == 3 ? "SALDO" : "";
+            counters.push_back({b, label});
+        }
+    }
+    if (area.empty()) return;
+    const double left = c.F.left - 10, right = c.sc.lane.empty() ? c.F.right + 10 : c.sc.lane.left - 22;
+    const double top = std::max(c.F.bottom + 26, area.top - 64), bottom = std::min(c.H - 6, area.bottom + 22);
+    bevel_panel(c.img, left, top, right - left, bottom - top, 28, t.panel, t.panel_edge, 9);
+    // Rivets in the corners.
+    for (const pt& q : {pt{left + 26, top + 26}, pt{right - 26, top + 26}, pt{left + 26, bottom - 26},
+                        pt{right - 26, bottom - 26}})
+        c.img.shaded_circle(q.x, q.y, 8, shade(t.panel_edge, 1.2));
+    for (const counter& k : counters) {
+        const box& b = k.b;
+        c.img.fill_round_rect(b.left - 8, b.top - 8, b.width() + 16, b.height() + 16, 14, shade(t.panel_edge, 0.8));
+        c.img.fill_round_rect(b.left - 3, b.top - 3, b.width() + 6, b.height() + 6, 11, rgba{8, 6, 10});
+        c.img.vertical_gradient(b.left, b.top, b.width(), b.height() * 0.45, rgba{255, 255, 255, 22},
+                                rgba{255, 255, 255, 0});
+        if (*k.label)
+            c.img.text(b.cx(), b.top - 30, k.label, title_font, 30, t.label, 1, 1, 3, rgba{0, 0, 0, 200});
     }
 }
 
@@ -294,11 +314,11 @@ void paint_title(ctx& c) {
     const bool sub = !t.subtitle.empty();
     const double emblem = std::min(150.0, b.height() * 0.8);
     const double avail_w = c.F.width() * 0.92 - (t.emblem ? 2 * emblem : 0);
-    double size = std::min(150.0, b.height() * (sub ? 0.5 : 0.66));
+    double size = std::min(150.0, b.height() * (sub ? 0.6 : 0.7));
     const double w0 = text_width(c.img, t.title, size);
     if (w0 > avail_w) size *= avail_w / w0;
     const double w = text_width(c.img, t.title, size);
-    const double cy = (b.top + b.bottom) / 2 - (sub ? size * 0.22 : 0);
+    const double cy = (b.top + b.bottom) / 2 - (sub ? size * 0.26 : 0);
     if (t.emblem) {
         const double e = std::min(emblem, size * 1.25);
         const double half = w / 2 + e * 0.62;
@@ -308,7 +328,7 @@ void paint_title(ctx& c) {
     title_text(c.img, cx, cy, t.title, title_font, size, t.title_fill, t.title_line, std::max(3.0, size * 0.06),
                rgba{0, 0, 0, 150});
     if (sub)
-        title_text(c.img, cx, cy + size * 0.78, t.subtitle, title_font, size * 0.36, shade(t.title_fill, 1.1),
+        title_text(c.img, cx, cy + size * 0.74, t.subtitle, title_font, size * 0.36, shade(t.title_fill, 1.1),
                    t.title_line, 3, rgba{0, 0, 0, 130});
 }
 
