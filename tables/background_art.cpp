@@ -48,6 +48,7 @@ struct theme {
     void (*backdrop)(ctx&);
     void (*field)(ctx&);
     void (*emblem)(ctx&, double cx, double cy, double s);  // beside the title
+    void (*plate)(ctx&, const box&) = nullptr;            // over the lamps' plate
 };
 
 // ---- placement helpers -------------------------------------------------------------------
@@ -155,6 +156,8 @@ band title_band(const ctx& c) {
 
 // ---- common layers -------------------------------------------------------------------------
 
+void paint_plates(ctx& c);
+
 void paint_field(ctx& c) {
     const theme& t = c.th;
     const box& F = c.F;
@@ -163,6 +166,7 @@ void paint_field(ctx& c) {
                           rgba{0, 0, 0, 130});
     c.img.vertical_gradient(F.left, F.top, F.width(), F.height(), t.field_top, t.field_bottom);
     if (t.field) t.field(c);
+    paint_plates(c);
     // Soft inner shadow along the frame.
     for (int i = 0; i < 5; ++i)
         c.img.stroke_round_rect(F.left + i * 4, F.top + i * 4, F.width() - i * 8, F.height() - i * 8, 22, 4,
@@ -171,6 +175,91 @@ void paint_field(ctx& c) {
     c.img.stroke_round_rect(F.left - fw, F.top - fw, F.width() + 2 * fw, F.height() + 2 * fw, 38, 3,
                             shade(t.frame, 1.6));
     c.img.stroke_round_rect(F.left - 4, F.top - 4, F.width() + 8, F.height() + 8, 22, 4, t.trim);
+}
+
+// The lane-top corner's two long faces, as lines: the face toward the field and the one behind.
+struct face {
+    pt a, b;
+    bool ok = false;
+    double x_at(double y) const {
+        if (std::abs(b.y - a.y) < 1e-9) return a.x;
+        return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    }
+    double y_at(double x) const {
+        if (std::abs(b.x - a.x) < 1e-9) return a.y;
+        return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+    }
+};
+std::pair<face, face> corner_faces(const scene& sc) {
+    const piece* best = nullptr;
+    for (const piece& p : sc.corners)
+        if (p.object == "esquina" && !p.circle && (!best || p.bounds.right > best->bounds.right)) best = &p;
+    if (!best) return {};
+    // Order the corners by x - y: the two lowest make the field-side face, the two highest the back.
+    std::array<pt, 4> q = best->quad;
+    std::sort(q.begin(), q.end(), [](pt u, pt v) { return u.x - u.y < v.x - v.y; });
+    return {face{q[0], q[1], true}, face{q[2], q[3], true}};
+}
+
+// The band between the title and the first pins, where the lamps and the machine's displays stand.
+box plate_box(const ctx& c) {
+    const box& F = c.F;
+    double first = F.bottom;
+    for (const auto* v : {&c.sc.pins, &c.sc.holes, &c.sc.stoppers})
+        for (const piece& p : *v)
+            if (p.bounds.right < F.right - 60) first = std::min(first, p.bounds.top);
+    return {F.left + 22, c.title.bottom + 6, F.right - 22, first - 46};
+}
+
+// The band under the title that the lamps and the machine's displays stand on, and the triangle
+// behind the lane-top corner: plates in the field's own colours, so they read as one cabinet.
+void paint_plates(ctx& c) {
+    const theme& t = c.th;
+    const box& F = c.F;
+    const auto [inner, outer] = corner_faces(c.sc);
+    const box pb = plate_box(c);
+    const double top = pb.top, bottom = pb.bottom;
+    const double left = pb.left;
+    // Light tables get a tinted plate, dark ones a deeper shade of the field.
+    const bool light = t.field_top.r + t.field_top.g + t.field_top.b > 540;
+    const rgba plate = light ? with_alpha(engine::mix(t.field_top, t.trim, 0.3), 150)
+                             : with_alpha(shade(t.field_top, 0.62), 170);
+    const rgba edge = with_alpha(t.trim, 210);
+    if (bottom - top > 150) {
+        std::vector<pt> v;
+        for (double y = top; y <= bottom + 0.5; y += 12) {
+            double x = F.right - 22;
+            if (inner.ok) x = std::min(x, inner.x_at(y) - 30);
+            v.push_back({x, std::min(y, bottom)});
+        }
+        v.push_back({left, bottom});
+        v.push_back({left, top});
+        c.img.fill_polygon(v, plate);
+        std::vector<pt> gloss;
+        for (const pt& q : v) gloss.push_back({q.x, std::min(q.y, top + (bottom - top) * 0.3)});
+        c.img.fill_polygon(gloss, rgba{255, 255, 255, 16});
+        polyline(c.img, v, 7, rgba{0, 0, 0, 90}, true);
+        polyline(c.img, v, 4, edge, true);
+        std::vector<pt> in = v;
+        for (pt& q : in) {
+            q.x += q.x < F.cx() ? 10 : -10;
+            q.y += q.y < (top + bottom) / 2 ? 10 : -10;
+        }
+        polyline(c.img, in, 1.5, with_alpha(t.trim, 90), true);
+        if (t.plate) t.plate(c, pb);
+    }
+    if (outer.ok) {
+        const double R = c.sc.lane.empty() ? F.right : c.sc.lane.right;
+        const pt A{outer.x_at(F.top), F.top}, B{R, F.top}, C{R, outer.y_at(R)};
+        if (C.y > B.y + 40 && A.x < B.x - 40) {
+            c.img.fill_polygon({A, B, C}, shade(t.panel, 1.1));
+            for (double f = 0.25; f < 0.8; f += 0.25)  // a few lines parallel to the corner
+                c.img.line(A.x + (B.x - A.x) * f, B.y, B.x, C.y - (C.y - B.y) * (1 - f), 2, with_alpha(t.trim, 70));
+            polyline(c.img, {A, B, C}, 3, edge, true);
+            const pt m{(A.x + 2 * B.x) / 3, (2 * B.y + C.y) / 3};
+            c.img.fill_polygon(star(m.x, m.y, 26, 11, 5), with_alpha(t.trim, 200));
+        }
+    }
 }
 
 void paint_lane(ctx& c) {
@@ -765,13 +854,21 @@ void cute_back(ctx& c) {
 void cute_field(ctx& c) {
     const box& F = c.F;
     dots(c.img, F.left, F.top, F.right, F.bottom, 90, 6, rgba{255, 170, 210, 60});
-    rainbow(c, F.cx(), F.bottom + 120, F.width() * 0.45, 22);
+
     scatter(c, F, 10, 50, [&](double x, double y) { cloud(c.img, x, y, 110, rgba{255, 255, 255, 140}); }, false);
     scatter(c, F, 14, 26, [&](double x, double y) {
         if (c.d.below(2)) heart(c.img, x, y, 40, rgba{255, 120, 170, 170}, c.d.range(-20, 20));
         else c.img.fill_polygon(star(x, y, 22, 10, 5, c.d.range(0, 70)), rgba{255, 205, 90, 180});
     });
 }
+void cute_plate(ctx& c, const box& pb) {
+    if (pb.height() < 200) return;
+    const double r = std::min(pb.width() * 0.4, pb.height() * 0.8);
+    rainbow(c, pb.cx() - 50, pb.bottom - 16, r, 18);
+    cloud(c.img, pb.cx() - 50 - r + 20, pb.bottom - 40, 140, rgb(255, 255, 255));
+    cloud(c.img, pb.cx() - 50 + r - 20, pb.bottom - 40, 140, rgb(255, 255, 255));
+}
+
 void heart_emblem(ctx& c, double cx, double cy, double s) {
     heart(c.img, cx + s * 0.05, cy + s * 0.06, s * 0.8, rgba{0, 0, 0, 60});
     heart(c.img, cx, cy, s * 0.8, rgb(200, 60, 120));
@@ -943,7 +1040,7 @@ constexpr theme themes[] = {
     {"s_Mesa_Cute", "Pinball_Cute", "ADORABLE", "", rgb(255, 200, 226), rgb(214, 190, 255), rgb(255, 238, 246),
      rgb(236, 226, 255), rgb(170, 140, 230), rgb(255, 150, 200), rgb(240, 110, 170), rgb(255, 160, 210),
      rgb(200, 180, 240), rgb(255, 120, 180), rgb(130, 50, 120), rgb(190, 160, 240), rgb(255, 255, 255),
-     rgb(255, 255, 255), cute_back, cute_field, heart_emblem},
+     rgb(255, 255, 255), cute_back, cute_field, heart_emblem, cute_plate},
     {"s_Mesa_Rock", "Pinball_Rock", "ROCK EN VIVO", "", rgb(22, 8, 32), rgb(4, 0, 8), rgb(32, 12, 44),
      rgb(8, 2, 14), rgb(26, 24, 36), rgb(255, 60, 200), rgb(236, 236, 246), rgb(60, 230, 255), rgb(10, 4, 14),
      rgb(255, 70, 200), rgb(30, 0, 50), rgb(20, 16, 30), rgb(60, 230, 255), rgb(200, 250, 255), rock_back,
