@@ -359,6 +359,10 @@ void paint_console(ctx& c) {
         area = {std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right),
                 std::max(area.bottom, b.bottom)};
         if (o == "puntajes") {
+            // The digits stand right-aligned at the counter's anchor, at most 204 px wide.
+            b = {pi.x - 216, pi.y - 42, pi.x + 12, pi.y + 42};
+            area = {std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right),
+                    std::max(area.bottom, b.bottom)};
             double idd = 0;
             for (const auto& [k, v] : pi.fields)
                 if (k == "idd" && std::holds_alternative<double>(v)) idd = std::get<double>(v);

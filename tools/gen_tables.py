@@ -130,9 +130,10 @@ def controls(t, extra_ball=True, y0=None):
     back to the menu at the left. Away from the field, so a drag started on the table never
     starts on a button."""
     y0 = STRIP_TOP if y0 is None else y0
-    t.add(inst("puntajes", 190, y0 + 55, idd=1, depth=-10))   # win
-    t.add(inst("puntajes", 510, y0 + 55, idd=2, depth=-10))   # bet
-    t.add(inst("puntajes", 830, y0 + 55, idd=3, depth=-10))   # balance
+    # A counter's digits stand right-aligned at its anchor, up to 204 px to its left.
+    t.add(inst("puntajes", 270, y0 + 55, idd=1, depth=-10))   # win
+    t.add(inst("puntajes", 590, y0 + 55, idd=2, depth=-10))   # bet
+    t.add(inst("puntajes", 910, y0 + 55, idd=3, depth=-10))   # balance
     t.add(inst("botones", 250, y0 + 185, idd=1, depth=-10))   # bet
     t.add(inst("botones", 520, y0 + 185, idd=2, depth=-10))   # play
     if extra_ball:
