@@ -11,6 +11,7 @@
 
 #include "app/state.h"
 #include "core/game.h"
+#include "core/loading.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/room.h"
@@ -156,12 +157,10 @@ void room_request::update(pinball_game& g, bool first_call) {
         return;
     }
     ++asked_;
-    if (via_loading) {
-        g.g._tg_target_room = room_;
-        g.goto_room("rm_Loading");
-    } else {
+    if (via_loading && room_ != "rm_Loading")
+        goto_room_safe(g, room_);  // the game's own road: the loading room with its texture groups
+    else
         g.goto_room(room_);
-    }
 }
 
 int run(const options& o) {
