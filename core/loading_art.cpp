@@ -49,7 +49,7 @@ void chip(image& img, double cx, double cy, double r, rgba body) {
 }
 
 void paint_logo(image& img, int) {
-    img.radial_gradient(500, 400, 500, rgb(140, 10, 40, 150), rgb(140, 10, 40, 0));
+    img.radial_gradient(500, 380, 378, rgb(140, 10, 40, 150), rgb(140, 10, 40, 0));
     // The ball on top.
     img.fill_ellipse(500, 292, 90, 18, rgb(0, 0, 0, 110));
     img.shaded_circle(500, 170, 110, rgb(205, 210, 222));
@@ -82,20 +82,70 @@ const engine::sprite_def& s_loading_logo = engine::register_sprite([] {
     return d;
 }());
 
-// Bulbs around the marquee, lit in two alternating sets.
+// A stack of chips seen from a little above: each chip a curved band with its edge stripes,
+// the top chip's face on top.
+void chip_stack(image& img, double cx, double base, int n, rgba body) {
+    const double rx = 62, ry = 20, h = 16;
+    const rgba side = engine::shade(body, 0.75);
+    img.fill_ellipse(cx + 8, base + 10, rx + 6, ry + 4, rgb(0, 0, 0, 120));
+    for (int i = 0; i < n; ++i) {
+        const double y = base - i * h;
+        img.fill_ellipse(cx, y + 2, rx, ry, engine::shade(body, 0.35));  // the seam under the chip
+        img.fill_ellipse(cx, y, rx, ry, side);
+        img.fill_rect(cx - rx, y - h, rx * 2, h, side);
+        for (int k = -1; k <= 1; ++k) {
+            const double dx = k * 34.0;
+            const double arc = ry * std::sqrt(1 - (dx / rx) * (dx / rx));
+            img.fill_rect(cx + dx - 7, y - h + arc, 14, h, rgb(245, 240, 230, 230));
+        }
+    }
+    const double top = base - n * h;
+    img.fill_ellipse(cx, top + 2, rx, ry, engine::shade(body, 0.35));
+    img.fill_ellipse(cx, top, rx, ry, body);
+    img.fill_ellipse(cx, top, rx * 0.62, ry * 0.62, engine::shade(body, 0.8));
+    img.fill_ellipse(cx - 18, top - 5, rx * 0.3, ry * 0.25, rgb(255, 255, 255, 50));
+}
+
+void paint_chips(image& img, int) {
+    chip_stack(img, 110, 230, 6, rgb(200, 20, 30));
+    chip_stack(img, 260, 230, 9, rgb(20, 120, 60));
+    chip_stack(img, 440, 230, 7, rgb(30, 60, 170));
+    chip_stack(img, 590, 230, 4, rgb(40, 40, 40));
+    star(img, 350, 40, 22, gold);
+    star(img, 660, 70, 14, rgb(255, 240, 180));
+}
+
+const engine::sprite_def& s_loading_fichas = engine::register_sprite([] {
+    engine::sprite_def d;
+    d.name = "s_loading_fichas";
+    d.width = 700;
+    d.height = 260;
+    d.xorigin = 350;
+    d.yorigin = 130;
+    d.mask = engine::mask_shape::none;
+    d.paint = paint_chips;
+    return d;
+}());
+
+// Bulbs around the marquee, evenly spaced, lit in two alternating sets.
 void draw_bulbs(engine::canvas& c, double x1, double y1, double x2, double y2, std::int64_t frame) {
-    const double step = 66;
-    int n = 0;
     const bool phase = (frame / 12) % 2 == 0;
-    auto bulb = [&](double x, double y) {
-        const bool lit = ((n++ % 2) == 0) == phase;
-        if (lit) c.circle(x, y, 22, engine::make_color_rgb(255, 190, 60), 0.25, false);
-        c.circle(x, y, 11, lit ? engine::make_color_rgb(255, 236, 150) : engine::make_color_rgb(90, 60, 20), 1, false);
+    int n = 0;
+    auto side = [&](double ax, double ay, double bx, double by) {
+        const int count = std::max(1, static_cast<int>(std::lround(std::hypot(bx - ax, by - ay) / 66)));
+        for (int i = 0; i < count; ++i) {  // the far corner belongs to the next side
+            const double t = static_cast<double>(i) / count;
+            const double x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+            const bool lit = ((n++ % 2) == 0) == phase;
+            if (lit) c.circle(x, y, 22, engine::make_color_rgb(255, 190, 60), 0.25, false);
+            c.circle(x, y, 11, lit ? engine::make_color_rgb(255, 236, 150) : engine::make_color_rgb(90, 60, 20), 1,
+                     false);
+        }
     };
-    for (double x = x1; x < x2; x += step) bulb(x, y1);
-    for (double y = y1; y < y2; y += step) bulb(x2, y);
-    for (double x = x2; x > x1; x -= step) bulb(x, y2);
-    for (double y = y2; y > y1; y -= step) bulb(x1, y);
+    side(x1, y1, x2, y1);
+    side(x2, y1, x2, y2);
+    side(x2, y2, x1, y2);
+    side(x1, y2, x1, y1);
 }
 
 }  // namespace
@@ -133,6 +183,8 @@ void obj_loading_controller::on_draw(engine::canvas& c) {
     const std::string& room = game.g._tg_target_room ? *game.g._tg_target_room : std::string("Menu");
     c.text(w / 2, by2 + 260, is_menu_room(room) ? "Preparando el casino..." : "Preparando la mesa...", scale * 0.55,
            scale * 0.55, 0, engine::make_color_rgb(255, 200, 64), 0.9);
+
+    c.sprite(&s_loading_fichas, 0, w / 2, h * 0.8);
 
     c.state = saved;
 }

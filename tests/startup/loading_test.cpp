@@ -4,6 +4,7 @@
 
 #include "core/loading.h"
 #include "startup_fixture.h"
+#include "tests/support/harness.h"
 
 using namespace startup_test;
 
@@ -241,4 +242,21 @@ TEST_F(Loading, AStoredTargetOfTheLoadingRoomLeadsToTheMenu) {
     EXPECT_TRUE(logged("LOADING >> Target no valido: rm_Loading, usando Menu"));
     frames_in("rm_Loading");
     EXPECT_EQ(g.room(), "Menu");
+}
+
+TEST(LoadingPicture, Screenshot) {
+    test::harness h;
+    h.start("rm_Loading");
+    ASSERT_TRUE(h.run_until([&] { return h.room() == "Menu"; }, 300));
+    h.rt().tg_set_delay("TG_FX", -1);
+    goto_room_safe(h.game(), "Pinball_Monkey");
+    h.run(26);
+    ASSERT_EQ(h.room(), "rm_Loading");
+    auto* lc = h.first<obj_loading_controller>();
+    ASSERT_NE(lc, nullptr);
+    EXPECT_GT(lc->_progress_display, 0.5);  // two of the three groups are in
+    EXPECT_LT(lc->_progress_display, 2.0 / 3);
+    const std::string path = std::string(PINBALL_BUILD_DIR) + "/startup_loading.png";
+    ASSERT_TRUE(h.screenshot(path));
+    EXPECT_GT(fs::file_size(path), 10000u);
 }
