@@ -170,35 +170,55 @@ void simulated_ads::draw_overlay(canvas& c, int layer_w, int layer_h) {
 
     // Full-screen placeholder over both layers.
     c.rect(0, 0, w, h, c_black, 0.93, false);
+    const int panel = make_color_rgb(34, 40, 66), panel_hi = make_color_rgb(48, 56, 92);
     double pw = w * 0.8, ph = h * 0.42, px = (w - pw) / 2, py = h * 0.24;
-    c.round_rect(px + 10, py + 14, px + pw + 10, py + ph + 14, 36, c_black, 0.6, false);
-    c.round_rect(px, py, px + pw, py + ph, 36, make_color_rgb(38, 44, 70), 1, false);
-    c.round_rect(px, py, px + pw, py + ph, 36, gold, 1, true);
-    c.round_rect(px + 8, py + 8, px + pw - 8, py + ph - 8, 30, gold, 0.5, true);
-    c.text(w / 2, py + ph * 0.22, "ANUNCIO", 3.0, 3.0, 0, gold, 1);
+    c.round_rect(px + 12, py + 16, px + pw + 12, py + ph + 16, 40, c_black, 0.65, false);  // shadow
+    c.round_rect(px, py, px + pw, py + ph, 40, panel, 1, false);
+    c.round_rect(px + 14, py + 14, px + pw - 14, py + ph * 0.35, 30, panel_hi, 0.6, false);  // sheen
+    for (int k = 0; k < 4; ++k)  // a heavy gold frame
+        c.round_rect(px + k, py + k, px + pw - k, py + ph - k, 40 - k, gold, 1, true);
+    c.round_rect(px + 16, py + 16, px + pw - 16, py + ph - 16, 28, gold, 0.35, true);
+
+    // A shiny ball above the title.
+    const double bx0 = w / 2, by0 = py + ph * 0.12;
+    c.circle(bx0 + 6, by0 + 8, 56, c_black, 0.5, false);
+    c.circle(bx0, by0, 56, make_color_rgb(150, 155, 170), 1, false);
+    c.circle(bx0 - 6, by0 - 6, 44, make_color_rgb(200, 205, 218), 1, false);
+    c.circle(bx0 - 18, by0 - 20, 16, c_white, 0.85, false);
+    c.circle(bx0, by0, 56, gold, 1, true);
+
+    c.text(w / 2 + 5, py + ph * 0.27 + 6, "ANUNCIO", 3.0, 3.0, 0, c_black, 0.6);
+    c.text(w / 2, py + ph * 0.27, "ANUNCIO", 3.0, 3.0, 0, gold, 1);
     const char* sub = *showing_ == ad_kind::rewarded       ? "Video con recompensa"
                       : *showing_ == ad_kind::interstitial ? "Anuncio intersticial"
                                                            : "Anuncio de apertura";
-    c.text(w / 2, py + ph * 0.40, sub, 1.2, 1.2, 0, c_white, 1);
-    double ccx = w / 2, ccy = py + ph * 0.68;
+    c.text(w / 2, py + ph * 0.42, sub, 1.2, 1.2, 0, c_white, 1);
+    double ccx = w / 2, ccy = py + ph * 0.64;
+    double done = show_frames_ > 0 ? 1.0 - static_cast<double>(show_left_) / show_frames_ : 1;
+    // Progress bar along the foot of the panel.
+    double bl = px + pw * 0.12, br = px + pw * 0.88, bt = py + ph * 0.84, bb = bt + 28;
+    c.round_rect(bl, bt, br, bb, 14, make_color_rgb(16, 18, 30), 1, false);
+    if (done > 0) c.round_rect(bl, bt, bl + (br - bl) * std::min(1.0, done), bb, 14, gold, 1, false);
+    c.round_rect(bl, bt, br, bb, 14, gold, 0.6, true);
     if (show_left_ > 0) {
         int secs = (show_left_ + 59) / 60;
-        double frac = show_frames_ > 0 ? static_cast<double>(show_left_) / show_frames_ : 0;
-        c.circle(ccx, ccy, 110, make_color_rgb(20, 22, 34), 1, false);
-        c.circle(ccx, ccy, 110, gold, 0.35, true);
-        c.circle(ccx, ccy, 110 * frac, gold, 0.25, false);
+        c.circle(ccx, ccy, 104, make_color_rgb(20, 22, 36), 1, false);
+        for (int k = 0; k < 3; ++k) c.circle(ccx, ccy, 104 - k, gold, 0.9, true);
         c.text(ccx, ccy, std::to_string(secs), 2.6, 2.6, 0, c_white, 1);
         c.text(w / 2, py + ph + 80, "El anuncio termina en " + std::to_string(secs) + " s", 1.0, 1.0, 0,
                make_color_rgb(190, 190, 210), 1);
     } else {
         c.text(ccx, ccy, "Gracias por mirar", 1.4, 1.4, 0, c_white, 1);
+        c.text(w / 2, py + ph + 80, "Pulsa CERRAR para volver al juego", 1.0, 1.0, 0,
+               make_color_rgb(190, 190, 210), 1);
         // The close button, once the countdown has run out.
         double bx = w - 130, by = 190;
-        c.circle(bx + 4, by + 6, close_r, c_black, 0.6, false);
+        c.circle(bx + 5, by + 7, close_r, c_black, 0.6, false);
         c.circle(bx, by, close_r, make_color_rgb(200, 40, 40), 1, false);
-        c.circle(bx, by, close_r, c_white, 1, true);
-        c.line(bx - 32, by - 32, bx + 32, by + 32, 12, c_white, 1);
-        c.line(bx - 32, by + 32, bx + 32, by - 32, 12, c_white, 1);
+        c.circle(bx - 8, by - 10, close_r * 0.7, make_color_rgb(226, 70, 70), 1, false);
+        for (int k = 0; k < 3; ++k) c.circle(bx, by, close_r - k, c_white, 1, true);
+        c.line(bx - 32, by - 32, bx + 32, by + 32, 14, c_white, 1);
+        c.line(bx - 32, by + 32, bx + 32, by - 32, 14, c_white, 1);
         c.text(bx, by + close_r + 40, "CERRAR", 0.9, 0.9, 0, c_white, 1);
     }
     c.state = saved;

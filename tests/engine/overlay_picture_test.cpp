@@ -1,0 +1,32 @@
+// The advert placeholder and the banner as the player sees them (written beside the build).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+TEST(advert_picture, PlaceholderCountdownCloseButtonAndBanner) {
+    test::harness h;
+    h.start("Menu");
+    h.run(2);
+    auto& ads = h.ads();
+    ads.set_show_frames(120);
+    ads.script(engine::ad_kind::rewarded, {{true, 1}});
+    ads.load(engine::ad_kind::rewarded);
+    h.run(2);
+    ASSERT_TRUE(ads.show(engine::ad_kind::rewarded));
+    h.run(10);
+    const std::string dir = PINBALL_BUILD_DIR;
+    EXPECT_TRUE(h.screenshot(dir + "/advert_countdown.png"));
+    h.run(130);
+    EXPECT_TRUE(h.screenshot(dir + "/advert_close.png"));
+    h.tap_layer(1200 - 130, 190);
+    EXPECT_FALSE(ads.showing());
+    ads.banner_create(6, true);
+    EXPECT_TRUE(h.screenshot(dir + "/advert_banner.png"));
+    EXPECT_GT(std::filesystem::file_size(dir + "/advert_close.png"), 1000u);
+}
+
+}  // namespace
