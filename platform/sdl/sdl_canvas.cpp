@@ -123,6 +123,7 @@ void sdl_canvas::set_renderer(SDL_Renderer* r) {
     drop_textures();
     r_ = r;
     out_w_ = out_h_ = 0;
+    if (r_ && SDL_GetRendererOutputSize(r_, &out_w_, &out_h_) != 0) out_w_ = out_h_ = 0;
     frame_open_ = false;
 }
 
@@ -188,7 +189,32 @@ const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture(const sprite_def* s, do
     double f = std::isfinite(frame) ? std::floor(frame) : 0;
     int fi = static_cast<int>(std::fmod(f, n));
     if (fi < 0) fi += n;
-    double scale = std::clamp(std::max(sx_, sy_), 0.02, 4.0);
+    // Both layers are scaled uniformly; the x scale is the one load_sprite paints for.
+    return sprite_texture_at(s, fi, sx_);
+}
+
+void sdl_canvas::load_sprite(const sprite_def* s) {
+    if (!preload_ || !r_ || !s) return;
+    // Painted for the screen layer's scale, which every room but Poker's shares.
+    stage_rect gui = fit_stage(out_w_, out_h_, runtime_gui_w, runtime_gui_h);
+    if (gui.w <= 0) return;
+    for (int fi = 0; fi < std::max(1, s->frames); ++fi) sprite_texture_at(s, fi, gui.w / runtime_gui_w);
+}
+
+void sdl_canvas::unload_sprite(const sprite_def* s) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->first.s == s) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture_at(const sprite_def* s, int fi, double scale) {
+    if (!s || s->width <= 0 || s->height <= 0) return nullptr;
+    scale = std::clamp(scale, 0.02, 4.0);
     // Keep every texture within what renderers take.
     double biggest = std::max(s->width, s->height) * scale;
     if (biggest > 8192) scale *= 8192 / biggest;

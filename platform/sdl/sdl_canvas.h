@@ -45,6 +45,9 @@ public:
     void set_renderer(SDL_Renderer* r);
     // When off, draw calls paint nothing (text is still measured).
     void set_picture(bool on) { picture_ = on; }
+    // Whether a loading texture group's sprites are painted when the engine loads them (the
+    // window), or only when first drawn (headless runs, which rarely take a picture).
+    void set_preload(bool on) { preload_ = on; }
     bool picture() const { return picture_; }
     // Called after the frame was presented: the next begin_layer starts a new picture.
     void end_frame();
@@ -63,6 +66,8 @@ public:
 
     // canvas
     void begin_layer(bool gui, int layer_w, int layer_h) override;
+    void load_sprite(const sprite_def* s) override;
+    void unload_sprite(const sprite_def* s) override;
     void sprite(const sprite_def* s, double frame, double x, double y, double xscale, double yscale, double angle,
                 int color, double alpha) override;
     void sprite_part(const sprite_def* s, double frame, double left, double top, double w, double h, double x,
@@ -107,7 +112,7 @@ private:
 
     font_library& fonts_;
     SDL_Renderer* r_ = nullptr;
-    bool picture_ = true, frame_open_ = false;
+    bool picture_ = true, frame_open_ = false, preload_ = false;
     int out_w_ = 0, out_h_ = 0;
     double room_w_ = 1200, room_h_ = 2732;
     // Current layer: output pixel = origin + layer coordinate * scale.
@@ -123,6 +128,7 @@ private:
     void open_frame();
     void drop_textures();
     const sprite_tex* sprite_texture(const sprite_def* s, double frame);
+    const sprite_tex* sprite_texture_at(const sprite_def* s, int frame, double scale);
     // Measures one line of the current font at scale 1 (room pixels); false without a font.
     bool measure_line(const font_pick& p, std::string_view line, metrics& m);
     double line_skip(const font_pick& p);

@@ -70,6 +70,7 @@ public:
         set_text_rasterizer(fonts_.get());
         canvas_ = std::make_unique<sdl::sdl_canvas>(*fonts_);
         canvas_->set_renderer(ren_);
+        canvas_->set_preload(true);
 
         if (!o.mute) open_audio();
     }

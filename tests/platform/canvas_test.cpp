@@ -217,6 +217,28 @@ TEST_F(Offscreen, SpritesArePaintedOncePerFrameAndScaleAndDrawnAboutTheirOrigin)
     EXPECT_EQ(pixel(250, 250).r, 255);  // room (500, 500) at half scale
 }
 
+TEST_F(Offscreen, ALoadingGroupPaintsAheadAndUnloadingDropsTheTextures) {
+    auto& s = test_sprite();
+    s.painted.clear();
+    c->load_sprite(s.def);  // headless: painted only when first drawn
+    EXPECT_EQ(c->sprite_paints(), 0u);
+    c->set_preload(true);   // the window: every frame painted as the group loads
+    c->load_sprite(s.def);
+    EXPECT_EQ(s.painted, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(c->sprite_textures(), 3u);
+    frame([&] {
+        c->sprite(s.def, 1, 500, 500, 1, 1, 0, engine::c_white, 1);
+        c->begin_layer(true, 1200, 2732);
+        c->sprite(s.def, 2, 500, 900, 1, 1, 0, engine::c_white, 1);
+    });
+    EXPECT_EQ(c->sprite_paints(), 3u);  // nothing painted again at draw time
+    c->unload_sprite(s.def);
+    EXPECT_EQ(c->sprite_textures(), 0u);
+    frame([&] { c->sprite(s.def, 1, 500, 500, 1, 1, 0, engine::c_white, 1); });  // still drawn
+    EXPECT_EQ(c->sprite_paints(), 4u);
+    EXPECT_EQ(pixel(500, 500).r, 255);
+}
+
 TEST_F(Offscreen, MirroredAndTurnedSpritesKeepTheirOrigin) {
     auto& s = test_sprite();
     static const engine::sprite_def& corner = engine::register_sprite([] {
