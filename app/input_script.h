@@ -7,7 +7,8 @@
 //   FRAME tap X Y                press, release one frame later
 //   FRAME drag X1 Y1 X2 Y2 N     press at (X1, Y1), N frames of moves to (X2, Y2), release there
 //   FRAME key NAME               key released (up, down, left, right, enter, backspace, escape, space)
-//   FRAME text STRING            typed text; the rest of the line, or a "quoted string"
+//   FRAME text STRING            typed text (taken only while the game shows its keyboard);
+//                                the rest of the line, or a "quoted string"
 //   FRAME resume                 the app came back to the foreground
 //   FRAME shot FILE              PNG of frame FRAME once it has run
 //

@@ -3,12 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-
-namespace {
+#include <thread>
 
 namespace fs = std::filesystem;
+
+// Records the web replies of the room, as the game's own handlers receive them.
+class test_web_listener : public engine::instance {
+    ENGINE_OBJECT(test_web_listener)
+public:
+    std::vector<engine::web_event> got;
+    bool handles_web() const override { return true; }
+    void on_web(const engine::web_event& e) override { got.push_back(e); }
+};
+ENGINE_REGISTER_OBJECT(test_web_listener)
+
+namespace {
 
 // A room of Poker's size for the coordinate tests.
 void register_big_room() {
@@ -176,6 +190,40 @@ TEST(Harness, ServicesAreTheTestOnes) {
     EXPECT_EQ(h.web().requests[0].url, "https://x.example/a");
     h.ads().load(engine::ad_kind::rewarded);
     EXPECT_EQ(h.ads().loads(engine::ad_kind::rewarded), 1);
+}
+
+TEST(Harness, RealTransportAgainstALoopbackServer) {
+    httplib::Server srv;
+    srv.Get("/pinballs/ID.ini", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("[ID]\nID=41\n", "text/plain");
+    });
+    int port = srv.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { srv.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !srv.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    test::harness_options o;
+    o.real_web = true;
+    o.settings.server_url = "http://127.0.0.1:" + std::to_string(port);
+    {
+        test::harness h(o);
+        h.start();
+        auto& l = h.rt().create<test_web_listener>(0, 0);
+        l.persistent = true;
+        std::int64_t id = h.rt().http_get(h.game().settings.server_url + "/pinballs/ID.ini");
+        // Real time passes while frames run: give the loopback reply up to a few seconds.
+        bool done = false;
+        for (int i = 0; i < 500 && !done; ++i) {
+            h.frame();
+            done = !l.got.empty();
+            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(done);
+        EXPECT_EQ(l.got[0].id, id);
+        EXPECT_EQ(l.got[0].status, 0);
+        EXPECT_EQ(l.got[0].result, "[ID]\nID=41\n");
+    }
+    srv.stop();
+    t.join();
 }
 
 TEST(Harness, ScreenshotIsTheRoomsSize) {

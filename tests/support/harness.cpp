@@ -48,13 +48,17 @@ harness::harness(harness_options o) : opt_(std::move(o)) {
     platform_->set_picture(opt_.pictures);
 
     auto ads = std::make_unique<engine::simulated_ads>(opt_.ads);
-    auto web = std::make_unique<engine::fake_web_transport>();
     ads_ = ads.get();
-    web_ = web.get();
     engine::runtime_options ro;
+    if (opt_.real_web) {
+        ro.web = engine::make_curl_transport();
+    } else {
+        auto web = std::make_unique<engine::fake_web_transport>();
+        web_ = web.get();
+        ro.web = std::move(web);
+    }
     ro.storage_dir = dir_;
     ro.frame_clock = true;
-    ro.web = std::move(web);
     ro.ads = std::move(ads);
     ro.network = opt_.network;
     game_ = std::make_unique<pinball_game>(std::move(ro), opt_.settings);
@@ -80,6 +84,15 @@ harness::~harness() {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+}
+
+engine::fake_web_transport& harness::web() {
+    if (!web_) {
+        ADD_FAILURE() << "harness: web() is the fake transport; this harness uses the real one (real_web)";
+        static engine::fake_web_transport unused;
+        return unused;
+    }
+    return *web_;
 }
 
 // ---- rooms

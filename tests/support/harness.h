@@ -34,7 +34,9 @@
 //
 // Services. ads() is the simulated advertising service (script loads, close adverts, read
 // counters); web() the fake web transport (set_reply, recorded requests); game().opened_urls
-// the browser. Only one harness (one game) may exist at a time.
+// the browser. For online tests against a loopback server (cpp-httplib on 127.0.0.1), set
+// options.real_web and options.settings.server_url: requests then go through libcurl and
+// web() is not there. Only one harness (one game) may exist at a time.
 //
 // Pictures. By default frames draw on the offscreen SDL canvas without painting (draw events
 // run and text is measured with the real fonts); screenshot(path) paints one more frame and
@@ -68,6 +70,7 @@ struct harness_options {
     int hour = 12, minute = 0;
     engine::ads_mode ads = engine::ads_mode::fill;
     bool network = true;
+    bool real_web = false;   // the libcurl transport instead of the fake one
     bool offscreen = true;   // the SDL offscreen canvas; false: the engine's null canvas
     bool pictures = false;   // paint every frame
     bool load_rooms = true;  // resources/rooms
@@ -88,7 +91,7 @@ public:
     engine::runtime& rt() { return *game_; }
     globals& g() { return game_->g; }
     engine::simulated_ads& ads() { return *ads_; }
-    engine::fake_web_transport& web() { return *web_; }
+    engine::fake_web_transport& web();  // the fake transport (not with real_web)
     engine::platform& platform() { return *platform_; }
     engine::input_state& input() { return game_->input; }
 
