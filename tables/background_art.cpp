@@ -118,8 +118,8 @@ band title_band(const ctx& c) {
     const box& F = c.F;
     // The title stands just under the ceiling; the lamps and the machine's own displays take the
     // band below it (on Poker the hand text comes first, so the title goes under it).
-    const double top = F.top + (c.sc.room == "Pinball_Poker" ? 250 : 12);
-    if (band_clear(c, {top, top + 150})) return {top, top + 150};
+    const double top = F.top + (c.sc.room == "Pinball_Poker" ? 250 : 8), height = 180;
+    if (band_clear(c, {top, top + height})) return {top, top + height};
     std::vector<std::pair<double, double>> spans;
     auto add = [&](const std::vector<piece>& v, double pad) {
         for (const piece& p : v)
@@ -403,17 +403,23 @@ double text_width(const image& img, std::string_view text, double size) {
 void paint_title(ctx& c) {
     const theme& t = c.th;
     const band b{c.title.top, c.title.bottom};
-    const double cx = c.F.cx();
+    // Left of the lane-top corner, which crosses the band under the ceiling.
+    double left = c.F.left + 14, right = c.F.right - 14;
+    if (const face inner = corner_faces(c.sc).first; inner.ok)
+        right = std::min(right, inner.x_at(b.top + b.height() * 0.2) - 26);
+    const double cx = (left + right) / 2;
     const bool sub = !t.subtitle.empty();
-    const double emblem = std::min(150.0, b.height() * 0.8);
-    const double avail_w = c.F.width() * 0.92 - (t.emblem ? 2 * emblem : 0);
+    // The largest title that fits with its two emblems beside it.
     double size = std::min(150.0, b.height() * (sub ? 0.6 : 0.7));
-    const double w0 = text_width(c.img, t.title, size);
-    if (w0 > avail_w) size *= avail_w / w0;
-    const double w = text_width(c.img, t.title, size);
+    auto emblem_for = [&](double sz) { return t.emblem ? std::min(b.height() * 0.62, sz * 1.0) : 0.0; };
+    double w = text_width(c.img, t.title, size);
+    for (int i = 0; i < 12 && w + 2 * emblem_for(size) * 1.2 > right - left; ++i) {
+        size *= 0.92;
+        w = text_width(c.img, t.title, size);
+    }
     const double cy = (b.top + b.bottom) / 2 - (sub ? size * 0.26 : 0);
     if (t.emblem) {
-        const double e = std::min(emblem, size * 1.25);
+        const double e = emblem_for(size);
         const double half = w / 2 + e * 0.62;
         t.emblem(c, cx - half, cy, e);
         t.emblem(c, cx + half, cy, e);
@@ -481,7 +487,6 @@ void monkey_field(ctx& c) {
     scatter(c, F, 26, 70, [&](double x, double y) {
         leaf(c.img, x, y, 150, 60, c.d.range(0, 360), rgba{70, 120, 40, 60});
     }, false);
-    scatter(c, F, 10, 40, [&](double x, double y) { banana(c.img, x, y, 64, c.d.range(-60, 60)); });
     vignette(c.img, F.left, F.top, F.right, F.bottom, 0.9);
 }
 
@@ -505,7 +510,7 @@ void jungle_field(ctx& c) {
         leaf(c.img, x, y, c.d.range(140, 220), c.d.range(60, 90), c.d.range(0, 360), rgba{120, 220, 90, 40});
     }, false);
     scatter(c, F, 8, 30, [&](double x, double y) {
-        flower(c.img, x, y, 22, rgba{255, 100, 160, 200}, rgb(255, 230, 90));
+        flower(c.img, x, y, 22, rgba{255, 100, 160, 110}, rgba{255, 230, 90, 130});
     });
     vignette(c.img, F.left, F.top, F.right, F.bottom, 1.0);
 }
@@ -528,10 +533,6 @@ void slot_field(ctx& c) {
     scatter(c, F, 14, 70, [&](double x, double y) {
         c.img.text(x, y, "7", title_font, 150, rgba{255, 200, 60, 34}, 1, 1);
     }, false);
-    scatter(c, F, 9, 36, [&](double x, double y) {
-        if (c.d.below(2)) cherries(c.img, x, y, 70);
-        else coin(c.img, x, y, 28);
-    });
     bulbs(c.img, F.left + 8, F.top + 8, F.width() - 16, F.height() - 16, 64, rgb(255, 230, 120), rgb(140, 90, 40));
 }
 void slot_emblem(ctx& c, double cx, double cy, double s) { cherries(c.img, cx, cy, s * 0.9); }
@@ -548,7 +549,7 @@ void circus_field(ctx& c) {
     const box& F = c.F;
     radial_rays(c.img, F.cx(), F.top - 200, F.left, F.top, F.right, F.bottom, 28, rgba{235, 60, 60, 38});
     scatter(c, F, 16, 30, [&](double x, double y) {
-        const rgba cols[3] = {rgba{255, 200, 40, 200}, rgba{80, 150, 255, 190}, rgba{255, 90, 90, 190}};
+        const rgba cols[3] = {rgba{255, 200, 40, 120}, rgba{80, 150, 255, 110}, rgba{255, 90, 90, 110}};
         c.img.fill_polygon(star(x, y, 26, 11, 5, c.d.range(0, 70)), cols[c.d.below(3)]);
     });
     bulbs(c.img, F.left + 8, F.top + 8, F.width() - 16, F.height() - 16, 70, rgb(255, 240, 150), rgb(180, 60, 60));
@@ -608,11 +609,9 @@ void halloween_back(ctx& c) {
 void halloween_field(ctx& c) {
     const box& F = c.F;
     c.img.radial_gradient(F.cx(), F.bottom, F.height() * 0.6, rgba{255, 120, 20, 60}, rgba{255, 120, 20, 0});
-    crescent(c.img, F.right - 170, F.top + 260, 90, rgb(255, 240, 190), c.th.field_top);
     cobweb(c, F.left, F.top, 260, 1, 1);
     cobweb(c, F.right, F.top, 220, -1, 1);
     scatter(c, F, 10, 40, [&](double x, double y) { bat(c.img, x, y, 80, rgba{10, 0, 15, 150}); }, false);
-    scatter(c, F, 6, 40, [&](double x, double y) { pumpkin(c.img, x, y, 34, c.d.below(2) == 0); });
 }
 void pumpkin_emblem(ctx& c, double cx, double cy, double s) { pumpkin(c.img, cx, cy + s * 0.05, s * 0.42, true); }
 
@@ -686,9 +685,12 @@ void dracula_field(ctx& c) {
     vignette(c.img, F.left, F.top, F.right, F.bottom, 1.2);
 }
 void fang_emblem(ctx& c, double cx, double cy, double s) {
-    bat(c.img, cx, cy, s * 1.1, rgb(10, 0, 0));
-    c.img.fill_circle(cx - s * 0.05, cy - s * 0.05, s * 0.02, rgb(255, 40, 40));
-    c.img.fill_circle(cx + s * 0.05, cy - s * 0.05, s * 0.02, rgb(255, 40, 40));
+    c.img.radial_gradient(cx, cy, s * 0.55, rgba{255, 40, 40, 120}, rgba{255, 40, 40, 0});
+    c.img.fill_circle(cx, cy, s * 0.36, rgb(170, 14, 24));
+    c.img.fill_circle(cx - s * 0.08, cy - s * 0.08, s * 0.26, rgba{255, 90, 90, 60});
+    bat(c.img, cx, cy + s * 0.03, s * 0.95, rgb(12, 0, 2));
+    c.img.fill_circle(cx - s * 0.04, cy - s * 0.03, s * 0.022, rgb(255, 230, 80));
+    c.img.fill_circle(cx + s * 0.04, cy - s * 0.03, s * 0.022, rgb(255, 230, 80));
 }
 
 void metro_back(ctx& c) {
@@ -777,9 +779,6 @@ void space_field(ctx& c) {
     }, false);
     c.img.radial_gradient(F.left + F.width() * 0.3, F.top + F.height() * 0.6, 420, rgba{150, 60, 220, 50},
                           rgba{150, 60, 220, 0});
-    scatter(c, F, 3, 70, [&](double x, double y) {
-        planet(c.img, x, y, c.d.range(30, 55), rgb(90, 160, 230), rgb(200, 230, 255));
-    });
 }
 void ufo_emblem(ctx& c, double cx, double cy, double s) { ufo(c.img, cx, cy - s * 0.15, s * 0.9); }
 
@@ -861,8 +860,8 @@ void cute_field(ctx& c) {
 
     scatter(c, F, 10, 50, [&](double x, double y) { cloud(c.img, x, y, 110, rgba{255, 255, 255, 140}); }, false);
     scatter(c, F, 14, 26, [&](double x, double y) {
-        if (c.d.below(2)) heart(c.img, x, y, 40, rgba{255, 120, 170, 170}, c.d.range(-20, 20));
-        else c.img.fill_polygon(star(x, y, 22, 10, 5, c.d.range(0, 70)), rgba{255, 205, 90, 180});
+        if (c.d.below(2)) heart(c.img, x, y, 40, rgba{255, 120, 170, 110}, c.d.range(-20, 20));
+        else c.img.fill_polygon(star(x, y, 22, 10, 5, c.d.range(0, 70)), rgba{255, 205, 90, 120});
     });
 }
 void cute_plate(ctx& c, const box& pb) {
@@ -913,12 +912,10 @@ void rock_field(ctx& c) {
     const box& F = c.F;
     stripes(c.img, F.left, F.top, F.right, F.bottom, 100, 30, rgba{255, 60, 200, 12}, 0.5);
     c.img.radial_gradient(F.cx(), F.top, F.width() * 0.8, rgba{255, 255, 255, 35}, rgba{255, 255, 255, 0});
-    scatter(c, F, 4, 140, [&](double x, double y) {
-        guitar(c.img, x, y, 260, c.d.range(-40, 40), rgba{220, 40, 120, 90}, rgba{20, 0, 30, 90});
-    }, false);
+
     scatter(c, F, 14, 28, [&](double x, double y) {
-        if (c.d.below(2)) note(c.img, x, y, 50, rgba{120, 240, 255, 170});
-        else bolt(c.img, x, y, 56, rgba{255, 230, 60, 190});
+        if (c.d.below(2)) note(c.img, x, y, 50, rgba{120, 240, 255, 100});
+        else bolt(c.img, x, y, 56, rgba{255, 230, 60, 110});
     });
 }
 void guitar_emblem(ctx& c, double cx, double cy, double s) {
@@ -947,7 +944,6 @@ void pac_back(ctx& c) {
 void pac_field(ctx& c) {
     const box& F = c.F;
     maze(c, F, 150, rgba{40, 60, 255, 70});
-    scatter(c, F, 40, 8, [&](double x, double y) { c.img.fill_circle(x, y, 5, rgba{255, 210, 170, 150}); });
     scatter(c, F, 4, 50, [&](double x, double y) {
         const rgba g[4] = {rgba{255, 40, 40, 120}, rgba{255, 150, 220, 120}, rgba{40, 230, 255, 120},
                            rgba{255, 170, 40, 120}};
@@ -996,35 +992,132 @@ void carnival_field(ctx& c) {
 }
 void mask_emblem(ctx& c, double cx, double cy, double s) { mask(c.img, cx, cy, s * 0.95, rgb(40, 190, 230), rgb(255, 210, 50)); }
 
+
+// ---- centrepieces on the lamps' plate (the lamps stand over them) ---------------------------
+
+void monkey_plate(ctx& c, const box& b) {
+    for (int i = 0; i < 3; ++i) {
+        banana(c.img, b.left + 70 + i * 34, b.bottom - 70 - i * 10, 90, -30 + i * 25);
+        banana(c.img, b.right - 200 - i * 34, b.bottom - 70 - i * 10, 90, 30 - i * 25);
+    }
+    leaf(c.img, b.left + 60, b.top + 60, 170, 70, -35, rgba{70, 140, 50, 200});
+    leaf(c.img, b.left + 150, b.top + 40, 150, 60, -10, rgba{50, 120, 40, 200});
+}
+void jungle_plate(ctx& c, const box& b) {
+    for (int i = 0; i < 5; ++i)
+        leaf(c.img, b.left + 40 + i * 40, b.bottom - 40, 180, 70, 60 + i * 15, i % 2 ? rgb(40, 140, 50) : rgb(70, 170, 60));
+    flower(c.img, b.left + 140, b.bottom - 110, 40, rgb(255, 80, 140), rgb(255, 230, 80));
+    flower(c.img, b.right - 220, b.bottom - 80, 34, rgb(255, 150, 40), rgb(255, 240, 120));
+}
+void slot_plate(ctx& c, const box& b) {
+    // Three reel windows showing sevens.
+    const double w = std::min(150.0, b.width() / 5), h = std::min(190.0, b.height() * 0.6);
+    const double x0 = b.cx() - 60 - 1.5 * w - 20, y0 = b.cy() - h / 2;
+    c.img.fill_round_rect(x0 - 24, y0 - 24, 3 * w + 88, h + 48, 22, rgb(120, 80, 20));
+    c.img.stroke_round_rect(x0 - 24, y0 - 24, 3 * w + 88, h + 48, 22, 5, rgb(255, 220, 110));
+    for (int i = 0; i < 3; ++i) {
+        const double x = x0 + i * (w + 20);
+        c.img.vertical_gradient(x, y0, w, h, rgb(200, 200, 200), rgb(255, 255, 255));
+        c.img.vertical_gradient(x, y0 + h * 0.5, w, h * 0.5, rgb(255, 255, 255), rgb(190, 190, 190));
+        c.img.text(x + w / 2, y0 + h / 2, "7", title_font, h * 0.7, rgb(220, 20, 30), 1, 1, 4, rgb(90, 0, 0));
+        c.img.stroke_rect(x, y0, w, h, 3, rgb(60, 30, 0));
+    }
+}
+void circus_plate(ctx& c, const box& b) {
+    // The top of a big top: scalloped stripes.
+    const int n = 9;
+    for (int i = 0; i < n; ++i) {
+        const double x = b.left + b.width() * i / n, w = b.width() / n;
+        c.img.fill_polygon({{x, b.top}, {x + w, b.top}, {x + w / 2, b.top + 110}}, i % 2 ? rgb(230, 40, 50) : rgb(255, 250, 240));
+    }
+    for (int i = 0; i < 3; ++i) balloon(c.img, b.left + 90 + i * 70, b.bottom - 110 + (i % 2) * 30, 90,
+                                        i == 0 ? rgb(255, 60, 60) : i == 1 ? rgb(60, 140, 255) : rgb(255, 210, 40));
+}
+void halloween_plate(ctx& c, const box& b) {
+    crescent(c.img, b.left + 130, b.top + 120, 80, rgb(255, 240, 190), shade(c.th.field_top, 0.62));
+    for (int i = 0; i < 4; ++i) pumpkin(c.img, b.left + 100 + i * 120, b.bottom - 60, 46, i % 2 == 0);
+    bat(c.img, b.left + 320, b.top + 90, 90, rgb(10, 0, 15));
+    bat(c.img, b.left + 460, b.top + 150, 70, rgb(10, 0, 15));
+}
+void mystery_plate(ctx& c, const box& b) {
+    c.img.text(b.left + 110, b.cy() + 10, "?", title_font, std::min(260.0, b.height() * 0.8), rgba{120, 200, 255, 120}, 1, 1,
+               6, rgba{40, 0, 90, 150});
+    for (int i = 0; i < 10; ++i)
+        c.img.fill_polygon(star(c.d.range(b.left + 200, b.right - 200), c.d.range(b.top + 30, b.bottom - 30), 14, 4, 4, 45),
+                           rgba{255, 255, 255, 200});
+}
+void dracula_plate(ctx& c, const box& b) {
+    gothic_window(c, b.left + 110, b.top + 30, 130, std::min(300.0, b.height() - 60), rgba{160, 10, 24, 220});
+    for (int i = 0; i < 3; ++i) bat(c.img, b.left + 280 + i * 110, b.top + 70 + (i % 2) * 60, 80, rgb(5, 0, 0));
+}
+void space_plate(ctx& c, const box& b) {
+    ufo(c.img, b.left + 150, b.top + 90, 170);
+    planet(c.img, b.right - 240, b.bottom - 90, 50, rgb(220, 120, 80), rgb(240, 220, 160));
+}
+void dino_plate(ctx& c, const box& b) {
+    c.img.fill_polygon({{b.left + 20, b.bottom}, {b.left + 160, b.top + 90}, {b.left + 220, b.top + 90},
+                        {b.left + 380, b.bottom}},
+                       rgb(90, 50, 30));
+    c.img.fill_polygon({{b.left + 160, b.top + 90}, {b.left + 220, b.top + 90}, {b.left + 235, b.top + 130},
+                        {b.left + 150, b.top + 130}},
+                       rgb(255, 110, 30));
+    for (int i = 0; i < 3; ++i) c.img.fill_circle(b.left + 190 + i * 18, b.top + 60 - i * 22, 20 + i * 6, rgba{120, 110, 100, 110});
+    sauropod(c.img, b.left + 520, b.bottom - 60, 120, rgb(60, 40, 28), false);
+    fern(c.img, b.left + 420, b.bottom, 110, 10, rgb(60, 120, 40));
+}
+void rock_plate(ctx& c, const box& b) {
+    guitar(c.img, b.left + 120, b.cy() + 20, std::min(300.0, b.height() * 0.9), 35, rgb(220, 40, 120), rgb(20, 0, 30));
+    for (int i = 0; i < 3; ++i) note(c.img, b.left + 280 + i * 80, b.top + 80 + (i % 2) * 50, 60, rgb(120, 240, 255));
+    bolt(c.img, b.left + 540, b.cy(), 110, rgb(255, 230, 60));
+}
+void pac_plate(ctx& c, const box& b) {
+    const double y = b.cy();
+    chomper(c.img, b.left + 90, y, 46, 70, 0, rgb(255, 230, 0));
+    for (double x = b.left + 160; x < b.left + 420; x += 44) c.img.fill_circle(x, y, 7, rgb(255, 210, 170));
+    const rgba g[4] = {rgb(255, 40, 40), rgb(255, 150, 220), rgb(40, 230, 255), rgb(255, 170, 40)};
+    for (int i = 0; i < 4; ++i) ghost(c.img, b.left + 470 + i * 100, y, 90, g[i]);
+}
+void carnival_plate(ctx& c, const box& b) {
+    mask(c.img, b.left + 170, b.cy(), 240, rgb(230, 40, 130), rgb(255, 210, 50));
+    mask(c.img, b.left + 460, b.cy() + 40, 180, rgb(40, 190, 230), rgb(255, 210, 50));
+}
+void poker_plate(ctx& c, const box& b) {
+    const double y = b.cy(), s = std::min(110.0, b.height() * 0.6);
+    spade(c.img, b.cx() - 2.4 * s, y, s, rgb(20, 20, 30));
+    heart(c.img, b.cx() - 0.8 * s, y, s, rgb(210, 20, 40));
+    club(c.img, b.cx() + 0.8 * s, y, s, rgb(20, 20, 30));
+    diamond(c.img, b.cx() + 2.4 * s, y, s, rgb(210, 20, 40));
+}
+
 constexpr theme themes[] = {
     {"s_Mesa_01", "Pinball_Monkey", "MONO LOCO", "", rgb(92, 56, 28), rgb(44, 26, 12), rgb(112, 80, 40),
      rgb(58, 38, 18), rgb(120, 72, 30), rgb(250, 200, 70), rgb(232, 196, 96), rgb(255, 205, 80), rgb(60, 36, 16),
      rgb(255, 214, 60), rgb(88, 46, 10), rgb(80, 48, 22), rgb(190, 130, 50), rgb(255, 230, 150), monkey_back,
-     monkey_field, monkey_face},
+     monkey_field, monkey_face, monkey_plate},
     {"s_Mesa_02", "Pinball_Jungle", "JUNGLA", "", rgb(22, 74, 32), rgb(8, 34, 14), rgb(34, 100, 48),
      rgb(12, 52, 22), rgb(100, 130, 50), rgb(200, 240, 90), rgb(226, 234, 226), rgb(170, 255, 100),
      rgb(10, 40, 16), rgb(196, 255, 90), rgb(10, 50, 10), rgb(22, 60, 28), rgb(130, 170, 60), rgb(220, 255, 170),
-     jungle_back, jungle_field, parrot_leaf},
+     jungle_back, jungle_field, parrot_leaf, jungle_plate},
     {"s_Mesa_03", "Pinball_777", "777", "TRAGAMONEDAS", rgb(128, 4, 14), rgb(52, 0, 6), rgb(70, 4, 14),
      rgb(22, 0, 6), rgb(200, 150, 40), rgb(255, 220, 100), rgb(250, 210, 90), rgb(255, 200, 60), rgb(40, 0, 6),
      rgb(255, 214, 60), rgb(120, 16, 0), rgb(60, 0, 8), rgb(210, 160, 50), rgb(255, 220, 120), slot_back,
-     slot_field, slot_emblem},
+     slot_field, slot_emblem, slot_plate},
     {"s_Mesa_04", "Pinball_Payaso", "EL PAYASO", "", rgb(215, 30, 40), rgb(160, 16, 28), rgb(255, 244, 214),
      rgb(250, 214, 150), rgb(200, 30, 44), rgb(255, 215, 40), rgb(52, 64, 170), rgb(60, 120, 255), rgb(120, 20, 30),
      rgb(255, 225, 40), rgb(200, 20, 30), rgb(40, 50, 140), rgb(255, 215, 40), rgb(255, 240, 160), circus_back,
-     circus_field, clown},
-    {"s_Mesa_05", "Pinball_Halloween", "NOCHE DE BRUJAS", "", rgb(44, 12, 64), rgb(10, 0, 22), rgb(52, 22, 74),
+     circus_field, clown, circus_plate},
+    {"s_Mesa_05", "Pinball_Halloween", "HALLOWEEN", "NOCHE DE BRUJAS", rgb(44, 12, 64), rgb(10, 0, 22), rgb(52, 22, 74),
      rgb(20, 6, 32), rgb(58, 28, 70), rgb(255, 140, 30), rgb(238, 228, 204), rgb(255, 140, 30), rgb(16, 4, 24),
      rgb(255, 140, 20), rgb(20, 0, 10), rgb(30, 10, 40), rgb(255, 140, 30), rgb(255, 200, 120), halloween_back,
-     halloween_field, pumpkin_emblem},
+     halloween_field, pumpkin_emblem, halloween_plate},
     {"s_Mesa_Misterio", "Pinball_Misterio", "MISTERIO", "", rgb(12, 18, 66), rgb(4, 4, 26), rgb(22, 32, 96),
      rgb(8, 10, 42), rgb(62, 52, 144), rgb(110, 220, 255), rgb(206, 224, 255), rgb(120, 220, 255), rgb(6, 8, 32),
      rgb(120, 230, 255), rgb(60, 0, 120), rgb(20, 16, 60), rgb(110, 90, 220), rgb(180, 240, 255), mystery_back,
-     mystery_field, question_emblem},
+     mystery_field, question_emblem, mystery_plate},
     {"s_Mesa_Dracula", "Pinball_Dracula", "DRÁCULA", "", rgb(30, 2, 6), rgb(6, 0, 0), rgb(76, 6, 16),
      rgb(24, 0, 5), rgb(32, 26, 32), rgb(200, 20, 36), rgb(214, 214, 224), rgb(230, 30, 40), rgb(14, 2, 4),
      rgb(232, 24, 34), rgb(20, 0, 0), rgb(24, 10, 14), rgb(150, 20, 30), rgb(255, 190, 190), dracula_back,
-     dracula_field, fang_emblem},
+     dracula_field, fang_emblem, dracula_plate},
     {"s_Mesa_Metro", "Pinball_Metro", "METRO", "", rgb(226, 230, 232), rgb(196, 200, 204), rgb(246, 246, 238),
      rgb(226, 228, 220), rgb(110, 118, 130), rgb(20, 70, 170), rgb(48, 54, 66), rgb(250, 190, 20), rgb(70, 76, 88),
      rgb(255, 255, 255), rgb(20, 60, 160), rgb(34, 64, 140), rgb(230, 190, 30), rgb(255, 255, 255), metro_back,
@@ -1032,30 +1125,30 @@ constexpr theme themes[] = {
     {"s_Mesa_Poker", "Pinball_Poker", "PÓKER", "", rgb(90, 50, 24), rgb(50, 26, 10), rgb(24, 118, 54),
      rgb(10, 72, 32), rgb(96, 54, 24), rgb(230, 196, 100), rgb(246, 212, 100), rgb(240, 210, 110), rgb(30, 20, 10),
      rgb(250, 220, 110), rgb(60, 30, 10), rgb(50, 30, 14), rgb(210, 170, 80), rgb(255, 235, 170), poker_back,
-     poker_field, suits_emblem},
+     poker_field, suits_emblem, poker_plate},
     {"s_Mesa_Alien", "Pinball_Alien", "ALIENÍGENAS", "", rgb(8, 6, 30), rgb(0, 0, 10), rgb(12, 24, 46),
      rgb(2, 6, 18), rgb(40, 60, 84), rgb(90, 255, 140), rgb(190, 255, 210), rgb(90, 255, 140), rgb(4, 10, 20),
      rgb(130, 255, 130), rgb(0, 60, 20), rgb(14, 24, 40), rgb(70, 200, 120), rgb(170, 255, 200), space_back,
-     space_field, ufo_emblem},
+     space_field, ufo_emblem, space_plate},
     {"s_Mesa_Dinosaurs", "Pinball_Dinosaurs", "DINOSAURIOS", "", rgb(250, 150, 70), rgb(130, 46, 22),
      rgb(206, 166, 104), rgb(146, 104, 62), rgb(112, 100, 88), rgb(240, 220, 170), rgb(92, 70, 52),
      rgb(255, 150, 60), rgb(70, 50, 36), rgb(250, 236, 200), rgb(90, 50, 20), rgb(80, 62, 48), rgb(200, 170, 120),
-     rgb(255, 240, 210), dino_back, dino_field, dino_emblem},
+     rgb(255, 240, 210), dino_back, dino_field, dino_emblem, dino_plate},
     {"s_Mesa_Cute", "Pinball_Cute", "ADORABLE", "", rgb(255, 200, 226), rgb(214, 190, 255), rgb(255, 238, 246),
      rgb(236, 226, 255), rgb(170, 140, 230), rgb(255, 150, 200), rgb(240, 110, 170), rgb(255, 160, 210),
      rgb(200, 180, 240), rgb(255, 120, 180), rgb(130, 50, 120), rgb(190, 160, 240), rgb(255, 255, 255),
      rgb(255, 255, 255), cute_back, cute_field, heart_emblem, cute_plate},
-    {"s_Mesa_Rock", "Pinball_Rock", "ROCK EN VIVO", "", rgb(22, 8, 32), rgb(4, 0, 8), rgb(32, 12, 44),
+    {"s_Mesa_Rock", "Pinball_Rock", "ROCK", "EN VIVO", rgb(22, 8, 32), rgb(4, 0, 8), rgb(32, 12, 44),
      rgb(8, 2, 14), rgb(26, 24, 36), rgb(255, 60, 200), rgb(236, 236, 246), rgb(60, 230, 255), rgb(10, 4, 14),
      rgb(255, 70, 200), rgb(30, 0, 50), rgb(20, 16, 30), rgb(60, 230, 255), rgb(200, 250, 255), rock_back,
-     rock_field, guitar_emblem},
-    {"s_Mesa_PAC", "Pinball_PAC", "PAC LABERINTO", "", rgb(0, 0, 12), rgb(0, 0, 0), rgb(2, 2, 22), rgb(0, 0, 8),
+     rock_field, guitar_emblem, rock_plate},
+    {"s_Mesa_PAC", "Pinball_PAC", "PAC", "LABERINTO", rgb(0, 0, 12), rgb(0, 0, 0), rgb(2, 2, 22), rgb(0, 0, 8),
      rgb(30, 40, 200), rgb(80, 110, 255), rgb(255, 206, 170), rgb(255, 230, 0), rgb(0, 0, 30), rgb(255, 230, 0),
-     rgb(30, 30, 200), rgb(10, 10, 40), rgb(60, 80, 255), rgb(255, 240, 120), pac_back, pac_field, pac_emblem},
+     rgb(30, 30, 200), rgb(10, 10, 40), rgb(60, 80, 255), rgb(255, 240, 120), pac_back, pac_field, pac_emblem, pac_plate},
     {"s_Mesa_Carnaval", "Pinball_Carnaval", "CARNAVAL", "", rgb(126, 22, 126), rgb(40, 0, 62), rgb(72, 12, 94),
      rgb(26, 0, 42), rgb(210, 160, 40), rgb(255, 90, 200), rgb(250, 214, 90), rgb(255, 215, 0), rgb(30, 0, 40),
      rgb(255, 215, 0), rgb(180, 0, 120), rgb(50, 8, 70), rgb(255, 200, 60), rgb(255, 230, 140), carnival_back,
-     carnival_field, mask_emblem},
+     carnival_field, mask_emblem, carnival_plate},
 };
 
 const theme* find_theme(std::string_view sprite) {
