@@ -431,13 +431,16 @@ void obj_modal_reward::on_draw_gui(engine::canvas& c) {
     c.state.font = "new_font";
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;
-    const double s = 1.05;
     const double ty = b.top() + (reward_type.empty() ? 0.42 : 0.37) * b.h;
     const double limit = 0.88 * b.w;
-    if (c.text_width(subtitulo) * s <= limit)
-        c.text(b.cx, ty, subtitulo, s, s, 0, engine::c_white, a);
-    else
+    // One line when it fits, a little smaller if need be; wrapped otherwise.
+    const double one_line = text_fit_scale(c.text_width(subtitulo), 1.05, 0.8, limit);
+    if (c.text_width(subtitulo) * one_line <= limit) {
+        c.text(b.cx, ty, subtitulo, one_line, one_line, 0, engine::c_white, a);
+    } else {
+        const double s = 0.95;
         c.text_ext(b.cx, ty, subtitulo, -1, limit / s, s, s, 0, engine::c_white, a);
+    }
 
     if (reward_type.empty()) {
         draw_button(c, L.notice_ok(), col_gold_button, "OK");

@@ -112,6 +112,7 @@ TEST_F(Screenshots, Confirm) {
 
 TEST_F(Screenshots, Input) {
     open_modal_input("Escribe un nombre", "Anonimo", "global.name", 16, 1, 0);
+    step(25);  // the picture catches the caret
     shoot("input");
 }
 
