@@ -159,8 +159,8 @@ scene read_scene(std::string_view room, double width, double height) {
         if (lane_inner >= sc.width) lane_inner = sc.lever_x - 90;
         f.right = lane_inner;
         double lane_top = f.top;
-        for (const piece& c : sc.corners)
-            if (std::abs(c.bounds.cx() - sc.lever_x) < 200) lane_top = std::max(lane_top, c.bounds.bottom);
+        for (const piece& c : sc.corners)  // the lane-top corner, not the Poker catch corners
+            if (c.object == "esquina" && c.bounds.right > sc.lever_x) lane_top = std::max(lane_top, c.bounds.bottom);
         sc.lane = {lane_inner, lane_top, std::min(lane_outer, sc.width), sc.lever_y};
     } else {
         for (const piece& w : sc.walls) {
