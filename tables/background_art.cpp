@@ -1025,9 +1025,11 @@ void slot_plate(ctx& c, const box& b) {
 }
 void circus_plate(ctx& c, const box& b) {
     // The top of a big top: scalloped stripes.
-    const int n = 9;
+    double right = b.right;
+    if (const face inner = corner_faces(c.sc).first; inner.ok) right = std::min(right, inner.x_at(b.top) - 40);
+    const int n = 8;
     for (int i = 0; i < n; ++i) {
-        const double x = b.left + b.width() * i / n, w = b.width() / n;
+        const double x = b.left + (right - b.left) * i / n, w = (right - b.left) / n;
         c.img.fill_polygon({{x, b.top}, {x + w, b.top}, {x + w / 2, b.top + 110}}, i % 2 ? rgb(230, 40, 50) : rgb(255, 250, 240));
     }
     for (int i = 0; i < 3; ++i) balloon(c.img, b.left + 90 + i * 70, b.bottom - 110 + (i % 2) * 30, 90,
