@@ -6,7 +6,11 @@
 
 #include "engine/fields.h"
 #include "machines/metro/metro_globals.h"
+#include "machines/poker/poker_globals.h"
 
-struct machines_globals : metro_globals {
-    void visit(engine::field_visitor& v) { metro_globals::visit(v); }
+struct machines_globals : metro_globals, poker_globals {
+    void visit(engine::field_visitor& v) {
+        metro_globals::visit(v);
+        poker_globals::visit(v);
+    }
 };

@@ -1,0 +1,40 @@
+#pragma once
+// Card state of the Poker table: the 52 card flags under their own names (suit, underscore,
+// rank: pijas, corazon, flor, diamante; A, 2..9, 0 the ten, J, Q, K), the joker, the rank
+// flags, the bonus count and the hand flags. The suit counts color_1..color_4 and the ball
+// count live with the round state.
+#include <array>
+
+#include "engine/fields.h"
+
+// One entry per card flag, suit by suit, ranks in the order A, 2..9, 0, J, Q, K.
+#define POKER_CARD_FLAGS(X)                                                                    \
+    X(pijas_A) X(pijas_2) X(pijas_3) X(pijas_4) X(pijas_5) X(pijas_6) X(pijas_7) X(pijas_8)       \
+    X(pijas_9) X(pijas_0) X(pijas_J) X(pijas_Q) X(pijas_K)                                       \
+    X(corazon_A) X(corazon_2) X(corazon_3) X(corazon_4) X(corazon_5) X(corazon_6) X(corazon_7)   \
+    X(corazon_8) X(corazon_9) X(corazon_0) X(corazon_J) X(corazon_Q) X(corazon_K)                \
+    X(flor_A) X(flor_2) X(flor_3) X(flor_4) X(flor_5) X(flor_6) X(flor_7) X(flor_8) X(flor_9)     \
+    X(flor_0) X(flor_J) X(flor_Q) X(flor_K)                                                      \
+    X(diamante_A) X(diamante_2) X(diamante_3) X(diamante_4) X(diamante_5) X(diamante_6)          \
+    X(diamante_7) X(diamante_8) X(diamante_9) X(diamante_0) X(diamante_J) X(diamante_Q)          \
+    X(diamante_K)
+
+struct poker_globals {
+#define POKER_DECLARE_FLAG(name) double name = 0;
+    POKER_CARD_FLAGS(POKER_DECLARE_FLAG)
+#undef POKER_DECLARE_FLAG
+    double joker = 0;
+    std::array<double, 14> numero{};  // rank flags 1 (ace) .. 13 (king)
+    double bonus_1 = 0;               // bonus cards held, 0..5
+    std::array<double, 12> premio{};  // hand flags 1..11
+
+    void visit(engine::field_visitor& v) {
+#define POKER_VISIT_FLAG(name) v.num(#name, name);
+        POKER_CARD_FLAGS(POKER_VISIT_FLAG)
+#undef POKER_VISIT_FLAG
+        v.num("joker", joker);
+        v.family("numero", numero, 1, 13);
+        v.num("bonus_1", bonus_1);
+        v.family("premio", premio, 1, 11);
+    }
+};
