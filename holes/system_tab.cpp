@@ -1,5 +1,7 @@
 #include "holes/system_tab.h"
 
+#include "core/game.h"
+#include "holes/hueco.h"
 #include "holes/number_runs.h"
 #include "machines/poker/poker_cards.h"
 
@@ -246,4 +248,8 @@ void System_tab(globals& g, int idd, double& reala) {
         case after_row::nothing:
             break;
     }
+}
+
+void System_tab(pinball_game& game, hueco& other) {
+    System_tab(game.g, static_cast<int>(other.idd), other.reala);
 }

@@ -1,0 +1,7 @@
+#pragma once
+// The Poker controller pays the hand and then ends the round; the ball rule, the play button in
+// the extra-ball window and the lever's countdown all end a Poker round through it.
+class pinball_game;
+
+// Arms the controller's payout (its alarm 1) `frames` from now; no controller, no payout.
+void poker_pay_hand_in(pinball_game& game, int frames);
