@@ -1,0 +1,131 @@
+#pragma once
+// A headless game in an empty table room holding a dispenser, a lever and holes placed by the
+// test, with balls dropped onto chosen holes. Objects of machines that this program may not
+// hold yet (the Poker controller, the Carnaval wheel, the route panels, ...) are stood in for
+// by a plain object under their name, so that their alarms and fields can be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/ball.h"
+#include "core/buttons.h"
+#include "core/dispenser.h"
+#include "core/game.h"
+#include "core/landing.h"
+#include "core/lever.h"
+#include "engine/engine.h"
+#include "holes/hueco.h"
+
+namespace scoring_test {
+
+class standin : public engine::instance {
+public:
+    const engine::object_type* t = nullptr;
+    const engine::object_type& type() const override { return *t; }
+    double activo = 0;
+    void fields(engine::field_visitor& v) override { v.num("activo", activo); }
+};
+
+// The real object when the program has it, else a stand-in registered under that name.
+inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
+    static std::map<std::string, const engine::object_type*> made;
+    if (engine::find_object(name) == nullptr) {
+        const std::string key = name;
+        made[key] = &engine::register_object(key.c_str(), [key] {
+            auto p = std::make_unique<standin>();
+            p->t = made[key];
+            return p;
+        });
+    }
+    return engine::rt().create_by_name(name, x, y);
+}
+
+class table_fixture : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    std::unique_ptr<pinball_game> gm;
+    disepensador* disp = nullptr;
+    palanca* lever = nullptr;
+    std::vector<hueco*> holes;  // holes[i] has idd i + 1 unless placed otherwise
+
+    void SetUp() override {
+        static int n = 0;
+        dir = std::filesystem::temp_directory_path() /
+              ("scoring_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::set_log_stderr(false);
+        engine::runtime_options o;
+        o.storage_dir = dir.string();
+        o.frame_clock = true;
+        gm = std::make_unique<pinball_game>(std::move(o));
+        engine::room_def r;
+        r.name = "scoring_test_room";
+        engine::register_room(r);
+        gm->start("scoring_test_room");
+        gm->g.tutorial_visto = 1;
+    }
+    void TearDown() override {
+        gm.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // A table for machine `mesa`: dispenser at the left edge (its balls fall far from every
+    // hole), lever at the foot of the right lane, `n` holes in a row with ids 1..n.
+    void table(int mesa, int n = 20) {
+        gm->g.mesa = mesa;
+        disp = &gm->create<disepensador>(40, 100);
+        lever = &gm->create<palanca>(1120, 2650);
+        for (int i = 0; i < n; ++i) hole_at(i + 1, 300 + (i % 8) * 100, 700 + (i / 8) * 200);
+    }
+    hueco* hole_at(double idd, double x, double y) {
+        auto* h = &gm->create<hueco>(x, y);
+        h->idd = idd;
+        holes.push_back(h);
+        return h;
+    }
+    hueco* hole(int idd) {
+        for (hueco* h : holes)
+            if (h->idd == idd) return h;
+        return nullptr;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) gm->step_frame();
+    }
+
+    // A ball standing still over the hole's centre (offset by dx, dy), weightless, so that the
+    // next frame's collisions see exactly `vspeed`.
+    ball* drop_ball(hueco* h, double vspeed = 0, double dx = 0, double dy = 0) {
+        auto* b = &gm->create<ball>(h->x + dx, h->y + dy);
+        b->gravity = 0;
+        b->vspeed = vspeed;
+        return b;
+    }
+    // One landing in the hole with id `idd` (found before the ball exists: on Misterio every
+    // new ball starts the holes' shuffle): the frame in which the ball settles.
+    void land(int idd) {
+        hueco* h = hole(idd);
+        ASSERT_NE(h, nullptr) << "no hole " << idd;
+        land(h);
+    }
+    void land(hueco* h) {
+        drop_ball(h);
+        frames(1);
+        ASSERT_EQ(h->estado, 1) << "no landing in hole " << h->idd;
+    }
+    // Frees every hole again, as the round flow does between rounds.
+    void free_holes() {
+        for (hueco* h : holes) h->estado = 0;
+    }
+    int balls() { return gm->count<ball>(); }
+};
+
+}  // namespace scoring_test
