@@ -1,8 +1,7 @@
 #include "machines/carnival/carnival_end.h"
 
-#include "core/by_name.h"
 #include "core/game.h"
 
-void carnaval_end_after_steps(pinball_game& /*game*/, int frames) {
-    set_alarm_named("carnaval_ruleta", 2, frames);
+void carnaval_end_after_steps(pinball_game& game, int frames) {
+    for (engine::instance* w : game.each_named("carnaval_ruleta")) w->alarm[2] = frames;
 }

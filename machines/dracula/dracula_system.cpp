@@ -1,6 +1,5 @@
 #include "machines/dracula/dracula_system.h"
 
-#include "core/by_name.h"
 #include "core/game.h"
 #include "holes/hueco.h"
 
@@ -15,16 +14,16 @@ void _aplicar_regalo_dracula(pinball_game& game, int k) {
 void dracula_system(pinball_game& game, hueco& other) {
     if (other.sisoyjaja != 1) return;
     const bool dinosaurs = game.g.mesa == 19;
-    set_alarm_named("Rodillos_5x5", 0, 1);
+    for (engine::instance* reel : game.each_named("Rodillos_5x5")) reel->alarm[0] = 1;
     const int lines = dinosaurs ? 2 : 3;
     for (int k = 1; k <= lines; ++k) _aplicar_regalo_dracula(game, k);
     // New gift lines only while more balls are to come.
     if (game.g.bolas < (dinosaurs ? 6 : 4)) {
         game.audio.play("aregalo", 0, false);
-        each_named("logica_medio_dracula", [](engine::instance& lamp) {
-            lamp.set_field("activo", 0);
-            lamp.alarm[0] = 1;
-        });
-        set_alarm_named("botones", 0, 61);
+        for (engine::instance* lamp : game.each_named("logica_medio_dracula")) {
+            lamp->set_field("activo", 0);
+            lamp->alarm[0] = 1;
+        }
+        for (engine::instance* button : game.each_named("botones")) button->alarm[0] = 61;
     }
 }
