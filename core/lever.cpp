@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ads_loader.h"
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
@@ -47,6 +48,8 @@ void palanca::on_create() {
     g.bolas = 0;
     for (hueco* h : gm.each<hueco>()) h->reala = 0;
     alarm[5] = 2;
+    // A retry that was armed in the room before died with it.
+    scr_admob_rearm_retries(gm, *this);
 }
 
 bool palanca::tutorial_locks() const {
@@ -153,9 +156,18 @@ void palanca::on_alarm(int n) {
                 if (g.banner_visible && *g.banner_visible) gm.ads().banner_hide();
             }
             break;
+        case 6: scr_admob_request_load(gm, "rewarded"); break;
+        case 7: scr_admob_request_load(gm, "interstitial"); break;
+        case 8: scr_admob_request_load(gm, "app_open"); break;
         default:
             break;
     }
+}
+
+void palanca::on_ad(const engine::ad_event& e) { scr_admob_handle_callback(game(), *this, e); }
+
+void palanca::on_system(const engine::system_event& e) {
+    if (e.kind == engine::system_event::resume) scr_admob_handle_resume(game());
 }
 
 void palanca::on_draw(engine::canvas& c) {

@@ -4,7 +4,8 @@
 // raises and applies the master volume, opens the first-play tutorial, runs the extra-ball
 // countdown (alarm 1) and the end of the lock-out after a round (alarm 2). As a plunger it
 // turns a downward drag anywhere (up to 255 px) into a pull and launches the ball in the lane.
-// The advert callbacks and the resume event it receives belong with the advert loader.
+// It also receives the advert callbacks and the app's resume, which it hands to the advert
+// loader (core/ads_loader.h); its alarms 6, 7 and 8 retry failed loads.
 #include "engine/engine.h"
 
 class palanca : public engine::instance {
@@ -31,6 +32,10 @@ public:
     void on_pressed() override;
     void on_global_held() override;
     void on_global_released() override;
+    bool handles_ads() const override { return true; }
+    void on_ad(const engine::ad_event& e) override;
+    bool handles_system() const override { return true; }
+    void on_system(const engine::system_event& e) override;
     void fields(engine::field_visitor& v) override;
 
     // The rest position is where the room placed the lever.

@@ -57,14 +57,8 @@ struct state_guard {
 
 void remove_dialog(engine::instance& i) { i.destroy(); }
 
-// The loader's rule for a load request: none while one is loading or loaded.
-void request_rewarded_video() {
-    auto& gm = game();
-    scr_admob_loader_init(gm);
-    if (gm.g._rewarded_loading.value_or(false) || gm.g._rewarded_loaded.value_or(false)) return;
-    gm.g._rewarded_loading = true;
-    gm.ads().load(engine::ad_kind::rewarded);
-}
+// The loader ignores the request while a video is loading or loaded.
+void request_rewarded_video() { scr_admob_request_load(game(), "rewarded"); }
 
 }  // namespace
 

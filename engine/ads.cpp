@@ -106,6 +106,14 @@ void simulated_ads::finish_show() {
     if (rewarded && reward_first_) out_.push_back(ad_event{ad_callback::reward_earned});
     out_.push_back(ad_event{dismissed_cb[i]});
     if (rewarded && !reward_first_) out_.push_back(ad_event{ad_callback::reward_earned});
+    if (resume_after_close_) resume_pending_ = true;
+}
+
+bool simulated_ads::take_resume() {
+    // Only once the close's callbacks have gone out, so the resume comes behind them.
+    if (!resume_pending_ || !out_.empty()) return false;
+    resume_pending_ = false;
+    return true;
 }
 
 void simulated_ads::close_now() { finish_show(); }

@@ -43,6 +43,10 @@ public:
     virtual void draw_overlay(canvas& c, int layer_w, int layer_h) = 0;
     // Pointer edges in layer coordinates while an advert shows (the close button).
     virtual void pointer(bool pressed, double gui_x, double gui_y) = 0;
+    // A full-screen advert covers the app as another screen would, so closing it brings the
+    // app back to the foreground: true once per close, polled after update(); the runtime then
+    // queues a "resume" system event behind the advert's own callbacks.
+    virtual bool take_resume() { return false; }
 };
 
 // The simulated service with test controls.
@@ -62,6 +66,10 @@ public:
     void set_reward_before_dismiss(bool b) { reward_first_ = b; }
     void set_show_frames(int frames) { show_frames_ = frames; }  // countdown length
     void close_now();  // closes the showing advert as if its close button were pressed (watched)
+    // Whether closing an advert brings the app back with a resume (default true).
+    void set_resume_after_close(bool b) { resume_after_close_ = b; }
+    // Frames left on the showing advert's countdown (0 once the close button shows).
+    int show_frames_left() const { return show_left_; }
 
     // Counters.
     int loads(ad_kind k) const { return loads_[static_cast<int>(k)]; }
@@ -86,6 +94,7 @@ public:
     bool showing() const override { return showing_.has_value(); }
     void draw_overlay(canvas& c, int layer_w, int layer_h) override;
     void pointer(bool pressed, double gui_x, double gui_y) override;
+    bool take_resume() override;
     void set_frame(std::int64_t f) { frame_ = f; }
 
 private:
@@ -108,6 +117,7 @@ private:
     std::optional<ad_kind> showing_;
     int show_left_ = 0;
     bool close_pending_ = false;
+    bool resume_after_close_ = true, resume_pending_ = false;
     std::deque<ad_event> out_;
     int layer_w_ = 1200, layer_h_ = 2732;
     void finish_show();

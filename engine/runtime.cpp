@@ -649,6 +649,7 @@ void runtime::deliver(const event_t& e) {
 void runtime::run_async() {
     for (auto& e : web_->poll()) queue_.emplace_back(std::move(e));
     ads_->update([this](ad_event e) { queue_.emplace_back(e); });
+    if (ads_->take_resume()) queue_.emplace_back(system_event{system_event::resume, "resume"});
     if (queue_.empty() && held_.empty()) return;
 
     // Events held for want of a receiver go first, in their order, once a room has one.
