@@ -2,12 +2,15 @@
 // the engine runs. Each ball is released by the dispenser, pulled with the real lever by a drag
 // drawn at random, pulled again whenever it lies back on the lever, and followed until it
 // settles in a free hole (on PAC: until it reaches an entrance) or 3,600 frames have passed
-// since its first launch. The holes are emptied after every ball.
+// since its first launch. A settled ball is the game's own landing, with its scoring and ball
+// rule; a round lasts until the rule asks for no further free ball, and then the holes are
+// emptied and the round's counters cleared.
 //
 //   table_drop --room Pinball_Monkey --balls 500 --seed 1 [--drag-min 60] [--drag-max 400]
 //
 // Prints one JSON object:
-//   {"room", "balls", "settled", "launches", "mean_frames", "holes": {id: balls}, "fps", "stuck"}
+//   {"room", "balls", "settled", "launches", "mean_frames", "holes": {id: balls}, "fps", "stuck",
+//    "rounds", "mean_lines": {line: mean counter per round}}
 // where "stuck" counts the balls whose free-ball button would have lit (300 frames without a
 // stopper or the lever).
 #include <chrono>
@@ -95,9 +98,11 @@ public:
         gm.start(o_.room);
         gm.g.mesa = mesa_of(o_.room);
         pac_ = o_.room == "Pinball_PAC";
-        hooks().hole_touch = [this](ball& b, hueco& h) {
-            // The settle test of the landing: a free hole and a vertical speed inside +-0.2.
-            if (h.estado == 0 && b.vspeed > -0.2 && b.vspeed < 0.2) arrive(b, gm_id(h));
+        // The game's own landing, watched: a ball it removed in a hole that it filled.
+        hooks().hole_touch = [this, land = hooks().hole_touch](ball& b, hueco& h) {
+            const bool was_free = h.estado == 0;
+            if (land) land(b, h);
+            if (was_free && h.estado == 1 && b.removed()) arrive(b, gm_id(h));
         };
         lever_ = gm.first<palanca>();
         disp_ = gm.first<disepensador>();
@@ -112,10 +117,13 @@ public:
         long long frames = 0, launches = 0, settled = 0, stuck = 0;
         double settle_frames = 0;
         std::map<int, int> holes;
+        std::map<int, double> line_sums;
+        long long rounds = 0;
+        new_round();
         for (int n = 0; n < o_.balls; ++n) {
-            for (hueco* h : gm.each<hueco>()) h->estado = 0;
             arrived_ = -1;
-            disp_->preparado = 1;
+            // The ball rule may already have released the next free ball.
+            if (gm.count<ball>() == 0) disp_->preparado = 1;
             long long since_launch = -1;
             int pull_stage = 0;
             double drag = 0;
@@ -147,11 +155,18 @@ public:
                 if (b) std::cerr << " at " << b->x << "," << b->y << " v " << b->hspeed << "," << b->vspeed;
                 std::cerr << "\n";
             }
-            for (ball* b : gm.each<ball>()) b->destroy();
-            // Let the lever spring back before the next ball.
+            if (arrived_ < 0 || pac_)
+                for (ball* b : gm.each<ball>()) b->destroy();
+            // Let the lever spring back (and the dispenser serve the rule) before the next ball.
             for (int i = 0; i < 4; ++i) {
                 gm.step_frame();
                 ++frames;
+            }
+            // The round is over once a landing asked for no further free ball.
+            if (pac_ || (arrived_ >= 0 && gm.count<ball>() == 0 && disp_->preparado == 0)) {
+                ++rounds;
+                for (int i = 1; i <= 23; ++i) line_sums[i] += gm.g.fruta[i];
+                new_round();
             }
         }
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -167,6 +182,11 @@ public:
         out["holes"] = hj;
         out["fps"] = secs > 0 ? static_cast<double>(frames) / secs : 0.0;
         out["stuck"] = stuck;
+        out["rounds"] = rounds;
+        nlohmann::ordered_json lj = nlohmann::ordered_json::object();
+        for (auto& [line, sum] : line_sums)
+            if (sum > 0) lj[std::to_string(line)] = sum / static_cast<double>(rounds);
+        out["mean_lines"] = lj;
         std::cout << out.dump() << "\n";
         return 0;
     }
@@ -177,7 +197,26 @@ private:
     void arrive(ball& b, int id) {
         if (arrived_ >= 0) return;
         arrived_ = id;
-        b.destroy();
+        b.destroy();  // already removed by the landing, but not on PAC
+    }
+
+    // The round flow's clears, without its buttons: empty holes, counters at 0, no window.
+    void new_round() {
+        auto& g = game_->g;
+        for (hueco* h : game_->each<hueco>()) h->estado = 0;
+        g.fruta.fill(0);
+        g.Numinic.fill(0);
+        g.Mini.fill(0);
+        g.Minor.fill(0);
+        g.Mayor.fill(0);
+        g.Grand.fill(0);
+        g.bolas = 0;
+        g.incierto = 0;
+        g.game_final = 0;
+        g.aumentador_brutal = 0;
+        lever_->alarm[1] = -1;
+        disp_->alarm[0] = -1;  // the delayed round ends of Alien and Metro
+        disp_->alarm[5] = -1;
     }
 
     // An entrance takes the ball when the ball has armed its alarm this frame.
