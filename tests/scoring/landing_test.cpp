@@ -402,3 +402,25 @@ TEST_F(Landing, PokerRoundStartDealsOneFreeCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entering the Poker room clears whatever card state the last visit left.
+TEST_F(Landing, PokerRoomEntryClearsTheCards) {
+    if (!engine::find_room("Pinball_Poker")) engine::load_rooms_dir(engine::resource_dir() + "/rooms");
+    ASSERT_NE(engine::find_room("Pinball_Poker"), nullptr);
+    for (int id = 1; id <= 53; ++id) poker_mark_card(gm->g, id);
+    gm->g.premio[4] = 1;
+    gm->goto_room("Pinball_Poker");
+    frames(1);
+    ASSERT_TRUE(gm->room_is("Pinball_Poker"));
+    EXPECT_EQ(gm->g.mesa, 17);
+    EXPECT_EQ(gm->g.joker + gm->g.bonus_1 + gm->g.premio[4], 0);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(gm->g.color[s], 0) << s;
+        for (int r = 1; r <= 13; ++r) EXPECT_EQ(poker_card_flag(gm->g, s, r), 0) << s << "/" << r;
+    }
+    for (int r = 1; r <= 13; ++r) EXPECT_EQ(gm->g.numero[r], 0) << r;
+}
+
+}  // namespace
