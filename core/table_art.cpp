@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "frontend/ball_skins.h"
 
 using engine::image;
 using engine::pt;
@@ -37,45 +38,8 @@ engine::sprite_def circle_sprite(const char* name, int size, double radius, int 
     return d;
 }
 
-// ---- the ball's forty skins: ten colours, four patterns
-constexpr std::array<rgba, 10> skin_colours{rgb(200, 200, 210), rgb(220, 40, 40),  rgb(40, 110, 230),
-                                            rgb(40, 180, 70),   rgb(250, 200, 30), rgb(160, 60, 200),
-                                            rgb(250, 120, 20),  rgb(30, 200, 200), rgb(240, 90, 170),
-                                            rgb(60, 60, 70)};
-
-void paint_ball(image& im, int f) {
-    const rgba base_c = skin_colours[f % 10];
-    const int pattern = f / 10;
-    const double c = 30, r = 28;
-    im.fill_circle(c + 2, c + 3, r, rgba{0, 0, 0, 70});  // soft shadow
-    im.shaded_circle(c, c, r, base_c);
-    const rgba mark = f % 10 == 0 ? rgb(40, 40, 60) : rgb(255, 255, 255, 230);
-    switch (pattern) {
-        case 1:  // band
-            im.line(c - 24, c + 8, c + 24, c - 8, 8, with_alpha(mark, 200));
-            break;
-        case 2:  // dots
-            for (int k = 0; k < 5; ++k) {
-                const double a = k * 2 * M_PI / 5;
-                im.fill_circle(c + 15 * std::cos(a), c + 15 * std::sin(a), 4.5, mark);
-            }
-            break;
-        case 3: {  // star
-            std::vector<pt> star;
-            for (int k = 0; k < 10; ++k) {
-                const double a = -M_PI / 2 + k * M_PI / 5;
-                const double rr = k % 2 ? 7 : 16;
-                star.push_back({c + rr * std::cos(a), c + rr * std::sin(a)});
-            }
-            im.fill_polygon(star, mark);
-            break;
-        }
-        default:
-            break;
-    }
-    im.stroke_circle(c, c, r, 2, engine::shade(base_c, 0.45));
-    im.fill_ellipse(c - 9, c - 11, 8, 5, rgba{255, 255, 255, 170});  // gloss
-}
+// ---- the ball: its forty skins are the shop's (frontend/ball_skins.cpp)
+void paint_ball(image& im, int f) { paint_ball_skin(im, f); }
 
 // ---- lever: a plunger head on a coiled spring, origin at the bottom centre
 void paint_lever(image& im, int) {
