@@ -198,6 +198,7 @@ int run(const options& o) {
         std::cerr << "pinball: no room in " << engine::resource_dir() << "/rooms\n";
         return 1;
     }
+    engine::debug("APP >> Sala inicial: " + start_room);
 
     std::unique_ptr<engine::platform> plat;
     try {

@@ -15,7 +15,8 @@ TEST(advert_picture, PlaceholderCountdownCloseButtonAndBanner) {
     ads.set_show_frames(120);
     ads.script(engine::ad_kind::rewarded, {{true, 1}});
     ads.load(engine::ad_kind::rewarded);
-    h.run(2);
+    // The menu's own entry may have asked for a video already: wait for whichever load is first.
+    h.run_until([&] { return ads.is_loaded(engine::ad_kind::rewarded); }, 600);
     ASSERT_TRUE(ads.show(engine::ad_kind::rewarded));
     h.run(10);
     const std::string dir = PINBALL_BUILD_DIR;
