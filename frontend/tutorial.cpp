@@ -158,8 +158,11 @@ void obj_tutorial::draw_button_screen(engine::canvas& c) {
     const double ay = cy - 160 + 20 * std::sin(contador * 0.1);
     c.sprite(engine::find_sprite("flechames"), 0, cx, ay, 2 * escala_flecha, 2 * escala_flecha, -90, s.colour,
              alpha_texto);
+    // Titles stand on their line, so the larger letters never run into the text below.
+    c.state.v = engine::valign::bottom;
     c.text(cx + 4, cy - 340 + 5, s.title, 1.5, 1.5, 0, engine::c_black, alpha_texto * 0.6);
     c.text(cx, cy - 340, s.title, 1.5, 1.5, 0, s.colour, alpha_texto);
+    c.state.v = engine::valign::middle;
     c.text(cx, cy - 290, s.text, 0.9, 0.9, 0, engine::c_white, alpha_texto);
     const double pa = (0.4 + 0.35 * std::sin(contador * 0.05)) * alpha_texto;
     c.text(cx, H - 80, s.prompt, 0.7, 0.7, 0, engine::c_white, pa);
@@ -200,8 +203,10 @@ void obj_tutorial::draw_lever_screen(engine::canvas& c) {
         c.line(cx - 14, ay + 2, cx, ay + 18, 6, s.colour, dedo_alpha * a);
         c.line(cx + 14, ay + 2, cx, ay + 18, 6, s.colour, dedo_alpha * a);
     }
+    c.state.v = engine::valign::bottom;
     c.text(cx + 4, top - 100 + 5, s.title, 2, 2, 0, engine::c_black, a * 0.6);
     c.text(cx, top - 100, s.title, 2, 2, 0, s.colour, a);
+    c.state.v = engine::valign::middle;
     c.text(cx, top - 50, s.text, 0.9, 0.9, 0, engine::c_white, a);
 }
 
