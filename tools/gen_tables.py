@@ -26,6 +26,7 @@ RIGHT_FACE = 1185         # the lane's right face
 CEILING = 90              # bottom of the ceiling strip
 LEFT_FACE = 24
 STRIP_TOP = 2470          # the button strip
+CONVEYOR_END = 950        # right end of the lowest row's conveyor, 79 px short of the lane wall
 
 
 def inst(obj, x, y, **kw):
@@ -143,15 +144,19 @@ def controls(t, extra_ball=True, y0=None):
     t.add(inst("deco_01", 960, y0 + 225, idd=4, frame=7, image_speed=0, depth=-10))
 
 
-def hole_rows(t, rows, first_id=1):
-    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole."""
+def hole_rows(t, rows, first_id=1, bars=()):
+    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole, except
+    under the holes that a stopper bar runs through (bars: (row y, x1, x2)): the bar itself
+    catches a ball crossing a free hole, and a pin under a bar would hold a ball that sinks
+    there over a full hole for good, the stopper resetting its stuck counter every frame."""
     n = first_id
     for (y, xs) in rows:
         for x in xs:
             t.hole(x, y, idd=n)
             n += 1
     for (x, y, ids) in t.holes:
-        t.pin(x, y + 48)
+        if not any(by == y and x1 - 60 <= x <= x2 + 60 for (by, x1, x2) in bars):
+            t.pin(x, y + 48)
 
 
 def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
@@ -193,8 +198,11 @@ def standard(name, variant, extra_ball=True, extras=()):
     t = frame_and_lane(Table(name))
     v = variant
     rows = v["rows"]
-    hole_rows(t, rows)
     ys = [r[0] for r in rows]
+    # The conveyor ends where a ball still rides clear of the lane's wall (its face at 1029):
+    # carried into the wall it would be held there for good.
+    conveyor = (ys[-1], v.get("conveyor_start", rows[-1][1][0] - 100), v.get("conveyor_end", CONVEYOR_END))
+    hole_rows(t, rows, bars=[conveyor] + [(ys[row], x1, x2) for (row, x1, x2) in v.get("bars", [])])
     # pins above the first row of holes and between the rows
     top = v.get("top_rows", [900, 1000, 1100, 1200])
     between = []
@@ -204,9 +212,7 @@ def standard(name, variant, extra_ball=True, extras=()):
         between += [a + gap * (i + 1) / (k + 1) for i in range(k)]
     pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0))
     # the lowest row rides on the conveyor
-    last_y = ys[-1]
-    first_x = rows[-1][1][0]
-    stopper(t, 1, v.get("conveyor_start", first_x - 100), v.get("conveyor_end", 1000), last_y + 14)
+    stopper(t, 1, conveyor[1], conveyor[2], conveyor[0] + 14)
     for (row, x1, x2) in v.get("bars", []):
         stopper(t, 2, x1, x2, ys[row] + 14)
     controls(t, extra_ball)
@@ -272,15 +278,16 @@ def cute():
             (1790, [120, 300, 480, 660, 840]),
             (2040, [210, 390, 570, 750, 930]),
             (2300, [110, 265, 420, 575, 730, 885])]
-    hole_rows(t, rows)
     ys = [r[0] for r in rows]
+    bars = [(ys[1], 500, 1000), (ys[3], 20, 380)]
+    hole_rows(t, rows, bars=[(ys[-1], LEFT_FACE + 6, CONVEYOR_END)] + bars)
     between = []
     for a, b in zip(ys, ys[1:]):
         between += [a + (b - a) / 2]
     pin_field(t, [900, 1000, 1100] + between, pitch=120, offset=10)
-    stopper(t, 1, LEFT_FACE + 6, 1000, ys[-1] + 14)
-    stopper(t, 2, 500, 1000, ys[1] + 14)
-    stopper(t, 2, 20, 380, ys[3] + 14)
+    stopper(t, 1, LEFT_FACE + 6, CONVEYOR_END, ys[-1] + 14)
+    for (y, x1, x2) in bars:
+        stopper(t, 2, x1, x2, y + 14)
     controls(t, True)
     # two hidden decorations
     t.add(inst("deco_cute", 120, 200, visible=False, depth=-5))
