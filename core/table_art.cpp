@@ -1,5 +1,6 @@
-// Art of the table pieces, painted by code. Everything a table needs lives in "TG_Mesas"; the
-// fade overlay, which the menu rooms' lever also draws, is always present.
+// Art of the table pieces, painted by code (the hole's own art is with the hole). Everything a
+// table needs lives in "TG_Mesas"; the fade overlay, which the menu rooms' lever also draws, is
+// always present.
 #include <array>
 #include <cmath>
 #include <string>
@@ -118,27 +119,6 @@ void paint_pin(image& im, int) {
     im.stroke_circle(8, 8, 7.5, 1.2, rgb(110, 70, 10));
 }
 
-// Hole: 0 empty, 1 holding a ball, 2 one short, 3 random bonus, 4 gift, 5 run hint, 6..9 the
-// Rock jackpot hints (mini, minor, mayor, grand).
-void paint_hole(image& im, int f) {
-    const double c = 50;
-    const std::array<rgba, 10> rim{rgb(150, 150, 165), rgb(255, 215, 60), rgb(255, 120, 30), rgb(255, 60, 200),
-                                   rgb(60, 230, 90),   rgb(70, 170, 255), rgb(120, 220, 255), rgb(120, 255, 120),
-                                   rgb(255, 160, 60),  rgb(255, 70, 70)};
-    if (f >= 2) im.radial_gradient(c, c, 50, with_alpha(rim[f], 200), with_alpha(rim[f], 0));
-    im.fill_circle(c, c, 44, rgb(15, 12, 20));
-    im.radial_gradient(c, c + 6, 38, rgb(5, 5, 8), rgb(45, 40, 55));
-    im.stroke_circle(c, c, 44, 5, rim[f]);
-    im.stroke_circle(c, c, 40, 1.5, engine::shade(rim[f], 0.5));
-    if (f == 1) im.shaded_circle(c, c + 3, 26, rgb(230, 230, 240));
-    if (f >= 2) {  // the highlight frames turn: give them marks that show the turn
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * M_PI / 4;
-            im.fill_circle(c + 46 * std::cos(a), c + 46 * std::sin(a), k % 2 ? 3 : 5, rgb(255, 255, 255));
-        }
-    }
-}
-
 void paint_button(image& im, int f, bool pressed) {
     struct look { rgba top, bottom; const char* text; };
     static const std::array<look, 5> looks{{{rgb(90, 230, 110), rgb(20, 130, 40), "JUGAR"},
@@ -206,7 +186,6 @@ const engine::sprite_registrar r_corner{painted(base("sesquina", 120, 40, 60, 20
 const engine::sprite_registrar r_pcorner{painted(base("sesquina_poker", 160, 36, 60, 18), paint_poker_corner)};
 const engine::sprite_registrar r_stop{painted(base("scuadro", 100, 16, 0, 8, 3), paint_stopper)};
 const engine::sprite_registrar r_pin{painted(circle_sprite("spunta", 16, 8), paint_pin)};
-const engine::sprite_registrar r_hole{painted(circle_sprite("shueco", 100, 45, 10), paint_hole)};
 const engine::sprite_registrar r_btn{painted(base("sbotones", 240, 110, 116, 50, 5),
                                              [](image& im, int f) { paint_button(im, f, false); })};
 const engine::sprite_registrar r_btn1{painted(base("sbotones_1", 240, 110, 116, 50, 5),

@@ -1,0 +1,377 @@
+// The hole and its labels, painted by code: one look per machine, the same frame roles and
+// geometry everywhere. Everything lives in "TG_Mesas" with the rest of the table pieces.
+#include "holes/hole_art.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tables/art_kit.h"
+
+using engine::image;
+using engine::pt;
+using engine::rgb;
+using engine::rgba;
+using engine::shade;
+using engine::with_alpha;
+
+namespace {
+
+namespace kit = tables::kit;
+
+constexpr double pi = 3.14159265358979323846;
+constexpr const char* group = "TG_Mesas";
+constexpr const char* label_font = "new_font";
+
+// ---- looks ----------------------------------------------------------------------------------
+
+struct look {
+    const char* key;  // suffix of the machine's copies ("shueco@Monkey")
+    int mesa;
+    rgba rim, rim_dark, rim_light;  // the metal ring
+    rgba pit_in, pit_out;           // the well, centre to edge
+    rgba lit;                       // a hole that took its ball; the card glow and wheel target
+    rgba hot;                       // one short of a line
+    rgba run;                       // a ball here would complete a run
+    rgba gift, gift_trim;           // gift hole, Metro stop
+    rgba plate, plate_edge, ink, ink_edge;  // the labels
+};
+
+// The neutral look (machines without one of their own).
+constexpr look neutral{"", 0,
+                       rgb(160, 162, 176), rgb(70, 72, 86), rgb(236, 238, 246),
+                       rgb(6, 6, 10), rgb(48, 46, 60),
+                       rgb(255, 215, 70), rgb(255, 160, 20), rgb(60, 220, 255),
+                       rgb(60, 220, 90), rgb(255, 60, 60),
+                       rgb(40, 42, 56), rgb(200, 200, 214), rgb(255, 255, 255), rgb(10, 10, 20)};
+
+const std::array<look, 14> looks{{
+    {"Monkey", 1, rgb(214, 160, 60), rgb(104, 64, 18), rgb(255, 232, 150), rgb(8, 5, 2), rgb(62, 38, 14),
+     rgb(255, 214, 80), rgb(255, 70, 30), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+     rgb(118, 70, 28), rgb(255, 214, 60), rgb(255, 244, 200), rgb(58, 28, 6)},
+    {"Jungle", 2, rgb(110, 168, 64), rgb(30, 70, 20), rgb(210, 245, 130), rgb(3, 12, 3), rgb(30, 62, 26),
+     rgb(190, 255, 100), rgb(255, 170, 20), rgb(70, 220, 255), rgb(255, 210, 40), rgb(220, 40, 40),
+     rgb(24, 74, 32), rgb(200, 240, 90), rgb(255, 255, 255), rgb(8, 36, 10)},
+    {"777", 3, rgb(206, 206, 216), rgb(86, 86, 98), rgb(255, 255, 255), rgb(18, 0, 4), rgb(86, 8, 18),
+     rgb(255, 212, 70), rgb(255, 150, 10), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 215, 60),
+     rgb(150, 10, 22), rgb(255, 220, 100), rgb(255, 244, 210), rgb(58, 0, 6)},
+    {"Payaso", 4, rgb(232, 44, 54), rgb(120, 12, 22), rgb(255, 206, 130), rgb(16, 10, 40), rgb(60, 54, 138),
+     rgb(255, 226, 40), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 226, 40),
+     rgb(52, 64, 170), rgb(255, 215, 40), rgb(255, 255, 255), rgb(16, 18, 80)},
+    {"Halloween", 5, rgb(250, 128, 22), rgb(104, 38, 0), rgb(255, 214, 130), rgb(6, 0, 12), rgb(52, 16, 72),
+     rgb(255, 170, 40), rgb(150, 255, 60), rgb(80, 230, 255), rgb(150, 255, 60), rgb(120, 40, 160),
+     rgb(34, 10, 44), rgb(255, 140, 30), rgb(255, 226, 170), rgb(16, 0, 8)},
+    {"Misterio", 13, rgb(116, 96, 226), rgb(38, 20, 110), rgb(186, 242, 255), rgb(2, 2, 16), rgb(30, 36, 104),
+     rgb(120, 232, 255), rgb(255, 170, 30), rgb(120, 255, 200), rgb(60, 220, 90), rgb(255, 60, 200),
+     rgb(22, 16, 66), rgb(120, 220, 255), rgb(208, 246, 255), rgb(8, 0, 40)},
+    {"Dracula", 15, rgb(70, 62, 72), rgb(20, 14, 18), rgb(210, 200, 212), rgb(10, 0, 0), rgb(76, 4, 14),
+     rgb(236, 30, 40), rgb(255, 170, 30), rgb(90, 220, 255), rgb(230, 20, 40), rgb(255, 210, 80),
+     rgb(44, 4, 10), rgb(210, 24, 40), rgb(255, 226, 226), rgb(20, 0, 0)},
+    {"Metro", 16, rgb(206, 210, 218), rgb(86, 92, 104), rgb(255, 255, 255), rgb(26, 30, 40), rgb(84, 90, 106),
+     rgb(250, 190, 20), rgb(255, 120, 0), rgb(40, 170, 255), rgb(0, 196, 90), rgb(255, 255, 255),
+     rgb(255, 255, 255), rgb(20, 70, 170), rgb(20, 52, 136), rgb(255, 255, 255)},
+    {"Poker", 17, rgb(232, 198, 102), rgb(118, 86, 28), rgb(255, 242, 184), rgb(3, 28, 11), rgb(16, 84, 38),
+     rgb(255, 236, 120), rgb(255, 160, 20), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+     rgb(12, 70, 32), rgb(230, 196, 100), rgb(255, 240, 190), rgb(20, 12, 4)},
+    {"Alien", 18, rgb(66, 96, 118), rgb(18, 28, 42), rgb(170, 255, 210), rgb(0, 6, 4), rgb(10, 52, 32),
+     rgb(100, 255, 150), rgb(255, 170, 20), rgb(80, 210, 255), rgb(100, 255, 150), rgb(255, 60, 200),
+     rgb(10, 32, 34), rgb(100, 255, 150), rgb(210, 255, 226), rgb(0, 34, 10)},
+    {"Dinosaurs", 19, rgb(160, 140, 116), rgb(76, 60, 46), rgb(236, 222, 196), rgb(28, 18, 8), rgb(92, 68, 40),
+     rgb(255, 156, 60), rgb(255, 200, 20), rgb(70, 210, 255), rgb(90, 210, 60), rgb(255, 140, 40),
+     rgb(92, 62, 40), rgb(240, 220, 170), rgb(255, 242, 214), rgb(46, 28, 10)},
+    {"Cute", 20, rgb(255, 166, 212), rgb(192, 92, 152), rgb(255, 244, 252), rgb(40, 10, 50), rgb(118, 64, 150),
+     rgb(255, 122, 184), rgb(255, 150, 0), rgb(40, 200, 255), rgb(120, 220, 120), rgb(255, 120, 180),
+     rgb(255, 255, 255), rgb(240, 110, 170), rgb(176, 48, 124), rgb(255, 255, 255)},
+    {"Rock", 21, rgb(48, 42, 62), rgb(10, 8, 16), rgb(255, 80, 206), rgb(4, 0, 8), rgb(44, 10, 64),
+     rgb(255, 80, 206), rgb(255, 226, 30), rgb(60, 232, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+     rgb(22, 0, 34), rgb(255, 64, 204), rgb(206, 252, 255), rgb(46, 0, 70)},
+    {"Carnaval", 23, rgb(232, 182, 52), rgb(118, 78, 10), rgb(255, 242, 166), rgb(28, 0, 40), rgb(104, 20, 124),
+     rgb(255, 96, 204), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+     rgb(178, 0, 120), rgb(255, 215, 0), rgb(255, 255, 255), rgb(60, 0, 40)},
+}};
+
+// Rock's jackpot sets, Mini to Grand: their colours as the jackpot lamps show them.
+constexpr std::array<rgba, 4> jackpot_colour{rgb(80, 230, 90), rgb(60, 150, 255), rgb(200, 80, 255),
+                                             rgb(255, 196, 30)};
+
+// ---- the hole -------------------------------------------------------------------------------
+
+constexpr double C = 50;  // centre of the 100 x 100 hole picture
+
+pt polar(double r, double deg) { return {C + r * std::cos(deg * pi / 180), C - r * std::sin(deg * pi / 180)}; }
+
+// The metal ring and the well: every whole-hole frame starts from it.
+void hole_body(image& im, const look& l, rgba rim, rgba rim_dark, rgba rim_light, rgba pit_in, rgba pit_out) {
+    im.fill_circle(C + 1.5, C + 2.5, 44, rgba{0, 0, 0, 90});  // shadow on the table
+    im.fill_circle(C, C, 44, rim_dark);
+    im.fill_circle(C, C - 0.8, 42.5, rim);
+    // Light from the upper left: a bright crescent on the ring, a dark one at the bottom.
+    im.fill_ellipse(C - 12, C - 30, 18, 7, with_alpha(rim_light, 150));
+    im.fill_ellipse(C + 10, C + 34, 20, 5, with_alpha(rim_dark, 120));
+    im.fill_circle(C, C + 1.2, 36.5, rim_dark);
+    im.fill_circle(C, C + 1.5, 35, pit_out);
+    im.radial_gradient(C, C + 5, 33, pit_in, pit_out);
+    // Rivets on the ring: they show the ring turning when a highlight spins it.
+    for (int k = 0; k < 8; ++k) {
+        const pt p = polar(39.5, 22.5 + k * 45);
+        im.fill_circle(p.x + 0.6, p.y + 0.8, 2.2, with_alpha(rim_dark, 200));
+        im.fill_circle(p.x, p.y, 1.9, rim_light);
+    }
+    (void)l;
+}
+
+void frame_empty(image& im, const look& l) { hole_body(im, l, l.rim, l.rim_dark, l.rim_light, l.pit_in, l.pit_out); }
+
+// Taken, or glowing: the ring lights up in the machine's glow colour.
+void frame_lit(image& im, const look& l) {
+    im.radial_gradient(C, C, 50, with_alpha(l.lit, 230), with_alpha(l.lit, 0));
+    hole_body(im, l, l.lit, shade(l.lit, 0.45), rgb(255, 255, 255), shade(l.lit, 0.35), shade(l.lit, 0.12));
+    im.radial_gradient(C, C + 2, 30, with_alpha(l.lit, 170), with_alpha(l.lit, 0));
+    for (int k = 0; k < 4; ++k) {  // sparkle crosses on the ring
+        const pt p = polar(39.5, 45 + k * 90);
+        im.line(p.x - 4, p.y, p.x + 4, p.y, 1.6, rgb(255, 255, 255));
+        im.line(p.x, p.y - 4, p.x, p.y + 4, 1.6, rgb(255, 255, 255));
+    }
+}
+
+// One short of a line: a hot band over the rim, the well's edge glowing, arrows pointing in.
+void frame_one_short(image& im, const look& l) {
+    const rgba core = engine::mix(l.hot, rgb(255, 255, 255), 0.55);
+    im.radial_gradient(C, C, 39, with_alpha(l.hot, 0), with_alpha(l.hot, 150));
+    im.stroke_circle(C, C, 50, 6, with_alpha(l.hot, 130));
+    im.stroke_circle(C, C, 47.5, 8.5, l.hot);
+    im.stroke_circle(C, C, 45, 2.5, core);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * 45.0;
+        const pt tip = polar(34.5, a), b1 = polar(49, a - 11), b2 = polar(49, a + 11);
+        kit::outlined(im, {tip, b1, b2}, rgb(255, 255, 255), shade(l.hot, 0.4), 1.6);
+    }
+}
+
+// Random bonus: a gold and magenta ring and a star in the well.
+void frame_bonus(image& im, const look& l) {
+    const rgba gold = rgb(255, 206, 40), magenta = rgb(255, 40, 190);
+    im.radial_gradient(C, C, 50, with_alpha(magenta, 220), with_alpha(magenta, 0));
+    hole_body(im, l, gold, rgb(130, 70, 0), rgb(255, 250, 200), rgb(70, 0, 60), rgb(20, 0, 30));
+    for (int k = 0; k < 8; ++k) {  // alternating segments on the ring
+        if (k % 2) continue;
+        std::vector<pt> seg;
+        for (int i = 0; i <= 6; ++i) seg.push_back(polar(43, k * 45.0 + i * 7.5));
+        for (int i = 6; i >= 0; --i) seg.push_back(polar(36.5, k * 45.0 + i * 7.5));
+        im.fill_polygon(seg, magenta);
+    }
+    kit::outlined(im, kit::star(C, C, 27, 11, 8), gold, rgb(140, 60, 0), 2);
+    kit::outlined(im, kit::star(C, C, 13, 5, 4, 45), rgb(255, 255, 255), rgb(255, 160, 220), 1);
+}
+
+// Gift hole (Dracula, Dinosaurs) and Metro stop: a ring with bows, or on Metro a ring of stops.
+void frame_gift(image& im, const look& l) {
+    im.radial_gradient(C, C, 39, with_alpha(l.gift, 0), with_alpha(l.gift, 150));
+    im.stroke_circle(C, C, 50, 6, with_alpha(l.gift, 130));
+    im.stroke_circle(C, C, 47.5, 8.5, l.gift);
+    im.stroke_circle(C, C, 46.5, 1.6, engine::mix(l.gift, rgb(255, 255, 255), 0.6));
+    if (l.mesa == 16) {
+        for (int k = 0; k < 6; ++k) {
+            const pt p = polar(46.5, k * 60.0);
+            im.fill_circle(p.x, p.y, 5.6, shade(l.gift, 0.35));
+            im.fill_circle(p.x, p.y, 4, l.gift_trim);
+        }
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {  // bows: two loops and a knot
+        const double a = 45 + k * 90.0;
+        const pt knot = polar(46.5, a), l1 = polar(49.5, a - 12), l2 = polar(49.5, a + 12), i1 = polar(42, a - 12),
+                 i2 = polar(42, a + 12);
+        kit::outlined(im, {knot, l1, i1}, l.gift_trim, shade(l.gift_trim, 0.4), 1);
+        kit::outlined(im, {knot, l2, i2}, l.gift_trim, shade(l.gift_trim, 0.4), 1);
+        im.fill_circle(knot.x, knot.y, 3, shade(l.gift_trim, 1.3));
+    }
+}
+
+// Run hint: the well glows and a chase of dots runs round the ring.
+void frame_run(image& im, const look& l) {
+    im.radial_gradient(C, C, 50, with_alpha(l.run, 200), with_alpha(l.run, 0));
+    hole_body(im, l, shade(l.run, 0.8), shade(l.run, 0.3), rgb(255, 255, 255), with_alpha(l.run, 255),
+              shade(l.run, 0.15));
+    im.radial_gradient(C, C + 2, 34, with_alpha(rgb(255, 255, 255), 120), with_alpha(l.run, 0));
+    for (int k = 0; k < 12; ++k) {
+        const pt p = polar(39.5, k * 30.0);
+        const double r = 1.2 + k * 0.28;
+        im.fill_circle(p.x, p.y, r + 0.8, shade(l.run, 0.3));
+        im.fill_circle(p.x, p.y, r, k > 8 ? rgb(255, 255, 255) : shade(l.run, 1.4));
+    }
+}
+
+// Rock jackpot hint of one set: four gems on the rim at the set's own angles and a ring at the
+// set's own radius, so that the hints of several sets on one hole stay apart.
+void frame_jackpot(image& im, const look&, int set) {
+    const rgba c = jackpot_colour[set];
+    const double r = 37.5 + set * 3.4;
+    im.stroke_circle(C, C, r + 2.2, 4.4, shade(c, 0.3));
+    im.stroke_circle(C, C, r + 1.6, 3.2, c);
+    for (int k = 0; k < 4; ++k) {
+        const pt p = polar(44, set * 22.5 + k * 90.0);
+        im.radial_gradient(p.x, p.y, 11, with_alpha(c, 220), with_alpha(c, 0));
+        const std::vector<pt> gem{{p.x, p.y - 9}, {p.x + 7, p.y}, {p.x, p.y + 9}, {p.x - 7, p.y}};
+        kit::outlined(im, gem, shade(c, 1.25), shade(c, 0.25), 1.8);
+        im.fill_polygon({{p.x, p.y - 7}, {p.x + 5, p.y}, {p.x, p.y}}, with_alpha(rgb(255, 255, 255), 170));
+    }
+}
+
+void paint_hole(image& im, int f, const look& l) {
+    switch (f) {
+        case 0: frame_empty(im, l); break;
+        case 1: frame_lit(im, l); break;
+        case 2: frame_one_short(im, l); break;
+        case 3: frame_bonus(im, l); break;
+        case 4: frame_gift(im, l); break;
+        case 5: frame_run(im, l); break;
+        default: frame_jackpot(im, l, f - 6); break;
+    }
+}
+
+// ---- labels ---------------------------------------------------------------------------------
+
+// A label plate of 84 x 58, drawn at scale 0.8 (Misterio 0.9) with its centre about 60 room px
+// above the hole's centre: over the top of the rim, clear of the resting ball.
+constexpr int label_w = 84, label_h = 58;
+constexpr double label_cx = label_w / 2.0, label_cy = label_h / 2.0;
+constexpr double label_rise = 60;  // room px above the hole's centre
+
+engine::sprite_def label_def(std::string name, int frames, double scale) {
+    engine::sprite_def d;
+    d.name = std::move(name);
+    d.width = label_w;
+    d.height = label_h;
+    d.xorigin = label_cx;
+    d.yorigin = label_cy + label_rise / scale;
+    d.frames = frames;
+    d.mask = engine::mask_shape::none;
+    d.group = group;
+    return d;
+}
+
+void plate(image& im, const look& l) {
+    im.fill_round_rect(4, 6, label_w - 6, label_h - 8, 20, rgba{0, 0, 0, 110});
+    im.fill_round_rect(2, 2, label_w - 6, label_h - 8, 20, l.plate_edge);
+    im.vertical_gradient(6, 6, label_w - 14, label_h - 16, shade(l.plate, 1.25), shade(l.plate, 0.85));
+    im.stroke_round_rect(6, 6, label_w - 14, label_h - 16, 16, 1.5, shade(l.plate_edge, 0.6));
+    im.fill_round_rect(14, 9, label_w - 30, 8, 4, rgba{255, 255, 255, 60});
+}
+
+// Plate centre (the shadow lies below and right of it).
+constexpr double px_ = label_cx - 1, py_ = label_cy - 2;
+
+void number_text(image& im, const look& l, const std::string& t) {
+    // DejaVu's digits sit a little above the middle of their line box.
+    im.text(px_, py_ + 2, t, label_font, t.size() > 1 ? 38 : 40, l.ink, 1, 1, 3, l.ink_edge);
+}
+
+void paint_number_label(image& im, int f, const look& l) {
+    plate(im, l);
+    if (f >= 1 && f <= 20) {
+        number_text(im, l, std::to_string(f));
+    } else if (f == 21) {  // Cute's second shared line: a heart
+        kit::heart(im, px_, py_ + 1, 36, l.ink_edge);
+        kit::heart(im, px_, py_ + 1, 30, l.ink);
+    } else {  // the shared line: a star
+        kit::outlined(im, kit::star(px_, py_ + 2, 21, 9, 5), l.ink, l.ink_edge, 3);
+    }
+}
+
+void paint_rock_tile(image& im, int f, const look& l) {
+    plate(im, l);
+    switch (f) {
+        case 0: kit::guitar(im, px_ + 3, py_ + 12, 40, -40, rgb(255, 64, 204), rgb(40, 0, 50)); break;
+        case 1: kit::bolt(im, px_, py_ + 1, 46, rgb(255, 230, 40)); break;
+        case 2:
+            kit::note(im, px_ + 3, py_ + 3, 46, l.ink_edge);
+            kit::note(im, px_ + 2, py_ + 1, 44, rgb(60, 232, 255));
+            break;
+        default: kit::outlined(im, kit::star(px_, py_ + 2, 23, 10, 5), rgb(255, 230, 40), l.ink_edge, 3); break;
+    }
+}
+
+// Halloween: frame 0 a white ball that the hole tints with its colour line, frame 1 a pumpkin.
+void paint_halloween_label(image& im, int f, const look& l) {
+    if (f == 0) {
+        im.fill_circle(px_ + 2, py_ + 4, 26, rgba{0, 0, 0, 120});
+        im.fill_circle(px_, py_, 26, rgb(30, 30, 30));
+        im.shaded_circle(px_, py_, 23, rgb(240, 240, 240));
+        im.fill_ellipse(px_ - 8, py_ - 9, 7, 4.5, rgb(255, 255, 255));
+        return;
+    }
+    plate(im, l);
+    kit::pumpkin(im, px_, py_ + 5, 21, true);
+}
+
+void paint_misterio_label(image& im, int f, const look& l) {
+    plate(im, l);
+    im.text(px_ + 26, py_ - 11, "?", label_font, 16, with_alpha(l.plate_edge, 200), 1, 1);
+    number_text(im, l, std::to_string(f + 1));
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+engine::sprite_def hole_def(std::string name) {
+    engine::sprite_def d;
+    d.name = std::move(name);
+    d.width = 100;
+    d.height = 100;
+    d.xorigin = 50;
+    d.yorigin = 50;
+    d.frames = 10;
+    d.mask = engine::mask_shape::circle;
+    d.cx = 50;
+    d.cy = 50;
+    d.radius = 45;
+    d.group = group;
+    return d;
+}
+
+std::string copy_name(std::string_view base, const look& l) { return std::string(base) + "@" + l.key; }
+
+template <class Paint>
+void register_set(std::string_view base, const look& l, engine::sprite_def d, Paint paint) {
+    if (*l.key) d.name = copy_name(base, l);
+    d.paint = [&l, paint](image& im, int f) { paint(im, f, l); };
+    engine::register_sprite(std::move(d));
+}
+
+// Which machines have their own copy of each label sprite.
+bool uses_number_labels(int mesa) { return mesa != 5 && mesa != 13 && mesa != 17; }
+
+[[maybe_unused]] const bool registered = [] {
+    register_set("shueco", neutral, hole_def("shueco"), paint_hole);
+    register_set("stablero_18", neutral, label_def("stablero_18", 22, 0.8), paint_number_label);
+    register_set("rock_tile", neutral, label_def("rock_tile", 4, 0.8), paint_rock_tile);
+    register_set("stablero_bolas", neutral, label_def("stablero_bolas", 2, 0.8), paint_halloween_label);
+    register_set("stablermisterio", neutral, label_def("stablermisterio", 20, 0.9), paint_misterio_label);
+    for (const look& l : looks) {
+        register_set("shueco", l, hole_def("shueco"), paint_hole);
+        if (uses_number_labels(l.mesa)) register_set("stablero_18", l, label_def("", 22, 0.8), paint_number_label);
+        if (l.mesa == 21) register_set("rock_tile", l, label_def("", 4, 0.8), paint_rock_tile);
+        if (l.mesa == 5) register_set("stablero_bolas", l, label_def("", 2, 0.8), paint_halloween_label);
+        if (l.mesa == 13) register_set("stablermisterio", l, label_def("", 20, 0.9), paint_misterio_label);
+    }
+    return true;
+}();
+
+}  // namespace
+
+const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa) {
+    // Looked up once per sprite and machine; the resource table never changes after start-up.
+    static std::map<std::pair<std::string, int>, const engine::sprite_def*> cache;
+    const int m = static_cast<int>(mesa);
+    auto key = std::make_pair(std::string(base), m == mesa ? m : -1);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    const engine::sprite_def* s = nullptr;
+    for (const look& l : looks)
+        if (l.mesa == m && m == mesa) s = engine::find_sprite(copy_name(base, l));
+    if (!s) s = engine::find_sprite(base);
+    cache.emplace(std::move(key), s);
+    return s;
+}

@@ -1,0 +1,216 @@
+#include "holes/hueco_draw.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/game.h"
+#include "core/table_hooks.h"
+#include "holes/hole_art.h"
+#include "holes/hole_labels.h"
+#include "holes/hueco.h"
+#include "holes/system_tab.h"
+#include "machines/metro/metro_hints.h"
+#include "machines/poker/poker_hints.h"
+
+namespace {
+
+[[maybe_unused]] const bool plugged = [] {
+    hooks().hole_draw = [](hueco& h, engine::canvas& c) { hueco_draw(game(), h, c); };
+    return true;
+}();
+
+constexpr int mesa_misterio = 13;
+constexpr int misterio_hint_limit = 7;
+
+// Frames of `shueco`.
+enum frame { empty = 0, taken = 1, glow = 1, one_short_ring = 2, bonus = 3, gift = 4, run_hint = 5 };
+
+struct span {
+    int first, last, t;
+};
+std::array<int, 15> thresholds(std::initializer_list<span> spans) {
+    std::array<int, 15> t;
+    t.fill(-1);
+    for (const span& s : spans)
+        for (int k = s.first; k <= s.last; ++k) t[k] = s.t;
+    return t;
+}
+
+using R = hole_drawing_rule;
+
+// Thresholds: one less than the count at which the machine's prize table pays the line.
+const std::vector<R>& rules() {
+    static const std::vector<R> r = {
+        {1, 5, false, true, thresholds({{1, 9, 3}}), R::none},                                     // Monkey
+        {2, 6, false, true, thresholds({{1, 9, 3}}), R::none},                                     // Jungle
+        {3, 7, true, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::none},                           // 777
+        {4, 8, true, true, thresholds({{1, 8, 4}, {9, 9, 3}, {10, 10, 5}}), R::none},              // Payaso
+        {5, 9, true, true, thresholds({{1, 8, 4}, {9, 9, 3}, {11, 14, 3}}), R::none},              // Halloween
+        {13, misterio_hint_limit, false, false, thresholds({{1, 5, 3}}), R::none},                 // Misterio
+        {15, 5, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::gift_marks},                   // Dracula
+        {16, 7, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::stop_marks},                   // Metro
+        {17, 8, false, true, thresholds({}), R::card_glows},                                       // Poker
+        {18, 11, false, true, thresholds({{1, 1, 3}}), R::none},                                   // Alien
+        {19, 7, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::gift_marks},                   // Dinosaurs
+        {20, 9, true, true, thresholds({{1, 12, 4}, {13, 13, 5}}), R::none},                       // Cute
+        {21, 10, true, true, thresholds({{1, 4, 7}, {9, 9, 5}}), R::jackpot_hints},                // Rock
+        {23, 8, false, false, thresholds({{1, 4, 4}, {5, 5, 3}, {6, 6, 5}}), R::wheel_target},     // Carnaval
+    };
+    return r;
+}
+
+void draw(engine::canvas& c, pinball_game& game, const hueco& h, int f, double angle) {
+    if (const engine::sprite_def* s = hole_art_sprite("shueco", game.g.mesa))
+        c.sprite(s, f, h.x, h.y, 1, 1, angle, engine::c_white, 1);
+}
+
+// The plain look: empty, or holding a ball; never turned.
+void state_frame(engine::canvas& c, pinball_game& game, const hueco& h) {
+    draw(c, game, h, h.estado != 0 ? taken : empty, 0);
+}
+
+// A turning layer: the step first, then the frame at the new angle.
+void spin(engine::canvas& c, pinball_game& game, hueco& h, int f, double step = 3) {
+    h.rot_feik += step;
+    draw(c, game, h, f, h.rot_feik);
+}
+
+void card_glows(pinball_game& game, hueco& h, engine::canvas& c) {
+    // The order the table has always called them in; each acts on its own card ids only.
+    poker_1_7(game, h, c);
+    poker_2_7(game, h, c);
+    poker_3_7(game, h, c);
+    poker_4_7(game, h, c);
+    poker_5_7(game, h, c);
+    poker_7_7(game, h, c);
+    poker_6_7(game, h, c);
+}
+
+void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
+    const globals& g = game.g;
+    if (!(g.bolas < rule.hint_limit)) {
+        state_frame(c, game, h);
+        return;
+    }
+    if (rule.bonus_mark && h.random_estado > 17) {  // stands in place of everything else
+        spin(c, game, h, bonus);
+        return;
+    }
+    if (h.estado != 0) {
+        state_frame(c, game, h);
+        return;
+    }
+    if (rule.run_hint_base && h.reala != 0)
+        arreglo_num(game, h, c);
+    else
+        draw(c, game, h, empty, h.rot_feik);
+    if (rule.layer != R::card_glows && one_short(g, rule.mesa, static_cast<int>(h.idd))) spin(c, game, h, one_short_ring);
+    switch (rule.layer) {
+        case R::jackpot_hints: Extra_jatppots(game, h, c); break;
+        case R::card_glows: card_glows(game, h, c); break;
+        case R::wheel_target:
+            if (h.alarma_carnaval == 1) spin(c, game, h, glow);
+            break;
+        default: break;
+    }
+}
+
+// Marks drawn whatever the ball count, while the hole is empty.
+void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
+    if (h.estado != 0) return;
+    if (rule.layer == R::gift_marks) {
+        const int idd = static_cast<int>(h.idd);
+        if (idd == h.idd && idd >= 1 && idd <= 20 && game.g.regalo_dracula[idd] == 1) {
+            spin(c, game, h, gift, 2);
+            h.sisoyjaja = 1;  // the landing on these tables reads it
+        }
+    } else if (rule.layer == R::stop_marks) {
+        regalos_facil_metro(game, h, c);
+        regalos_medio_metro(game, h, c);
+        regalos_dificil_metro(game, h, c);
+        regalos_loco_metro(game, h, c);
+    }
+}
+
+void misterio_draw(pinball_game& game, hueco& h, engine::canvas& c) {
+    state_frame(c, game, h);
+    if (h.estado != 0) return;
+    if (game.g.bolas < misterio_hint_limit && one_short(game.g, mesa_misterio, static_cast<int>(h.idd)))
+        spin(c, game, h, one_short_ring);
+    draw_hole_label(c, h, game.g.mesa);
+}
+
+}  // namespace
+
+const hole_drawing_rule* hole_drawing_rule_of(int mesa) {
+    for (const R& r : rules())
+        if (r.mesa == mesa) return &r;
+    return nullptr;
+}
+
+bool one_short(const globals& g, int mesa, int idd) {
+    const R* rule = hole_drawing_rule_of(mesa);
+    if (!rule) return false;
+    for (int line : scoring_row(mesa, idd).lines)
+        if (line >= 1 && line <= 14 && rule->threshold[line] >= 0 && g.fruta[line] == rule->threshold[line])
+            return true;
+    return false;
+}
+
+int rock_jackpot_hints(globals& g, int idd, std::array<int, 4>& frames) {
+    struct set_info {
+        jackpot_lamp::set_t set;
+        int lamps;
+        int frame;
+    };
+    static constexpr set_info order[4] = {{jackpot_lamp::Grand, 5, 9},
+                                          {jackpot_lamp::Mayor, 5, 8},
+                                          {jackpot_lamp::Minor, 5, 7},
+                                          {jackpot_lamp::Mini, 4, 6}};
+    const std::vector<jackpot_lamp> own = scoring_row(21, idd).lamps;
+    int n = 0;
+    for (const set_info& s : order) {
+        bool lights_one = false;
+        for (const jackpot_lamp& l : own) lights_one = lights_one || l.set == s.set;
+        if (!lights_one) continue;
+        bool rest_lit = true;
+        for (int i = 1; i <= s.lamps && rest_lit; ++i) {
+            bool its_own = false;
+            for (const jackpot_lamp& l : own) its_own = its_own || (l.set == s.set && l.i == i);
+            if (!its_own && !(jackpot_lamp_value(g, jackpot_lamp{s.set, i}) > 0)) rest_lit = false;
+        }
+        if (rest_lit) frames[n++] = s.frame;
+    }
+    return n;
+}
+
+void arreglo_num(pinball_game& game, hueco& h, engine::canvas& c) {
+    const globals& g = game.g;
+    const int n = hole_number(static_cast<int>(g.mesa), static_cast<int>(h.idd));
+    if (n > 0 && (n == g.yamelaregalaste1 || n == g.yamelaregalaste2)) {
+        draw(c, game, h, empty, 0);
+        return;
+    }
+    // The run-completion test already turns the hole 3 degrees for every run it would close.
+    draw(c, game, h, run_hint, h.rot_feik);
+}
+
+void Extra_jatppots(pinball_game& game, hueco& h, engine::canvas& c) {
+    std::array<int, 4> frames{};
+    const int n = rock_jackpot_hints(game.g, static_cast<int>(h.idd), frames);
+    for (int k = 0; k < n; ++k) spin(c, game, h, frames[k]);
+}
+
+void hueco_draw(pinball_game& game, hueco& h, engine::canvas& c) {
+    const double mesa = game.g.mesa;
+    const int m = static_cast<int>(mesa);
+    const R* rule = m == mesa ? hole_drawing_rule_of(m) : nullptr;
+    if (!rule) return;
+    if (m == mesa_misterio) {
+        misterio_draw(game, h, c);
+        return;
+    }
+    main_layer(game, h, c, *rule);
+    after_main_layer(game, h, c, *rule);
+    draw_hole_label(c, h, mesa);
+}
