@@ -69,9 +69,13 @@ public:
             if (res.status == 404) res.set_content("no existe", "text/plain");
         });
         port_ = svr_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { svr_.listen_after_bind(); });
-        // stop() does nothing to a server whose accept loop has not begun yet.
-        for (int i = 0; i < 500 && !svr_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        thread_ = std::thread([this] {
+            svr_.listen_after_bind();
+            listening_done_ = true;
+        });
+        // stop() does nothing to a server whose accept loop has not begun yet; on a loaded
+        // machine that can take a while, so wait for it generously.
+        for (int i = 0; i < 15000 && !svr_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ~loopback_server() {
         {
@@ -79,7 +83,12 @@ public:
             stopping_ = true;
         }
         cv_.notify_all();
-        svr_.stop();
+        // Keep asking until the accept loop has really ended, so a late start cannot leave the
+        // thread listening forever.
+        while (!listening_done_) {
+            svr_.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         thread_.join();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -92,6 +101,7 @@ private:
     std::mutex m_;
     std::condition_variable cv_;
     bool stopping_ = false;
+    std::atomic<bool> listening_done_{false};
 };
 
 struct Web : ::testing::Test {
