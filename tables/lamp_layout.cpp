@@ -1,0 +1,414 @@
+#include "tables/lamp_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tables {
+
+namespace {
+
+constexpr double pad = 12;       // inside a board
+constexpr double header = 30;    // a board's title strip
+constexpr double row_h = 48;     // between the rows of a board
+constexpr double badge_w = 38;   // a line's badge
+constexpr double payout_w = 74;  // the payout column
+constexpr double lamp_depth = 20, panel_depth = 30, azar_depth = 15;
+
+// Palette indices of the lamps' colours (tables/lamp_art.cpp holds the colours).
+enum colour_index {
+    red, orange, yellow, lime, green, cyan, azure, violet, magenta, pink, gold, white, teal, coral, ice, amber
+};
+// The colour of line k: lines 1..9 run round the wheel of colours, 10..14 after them.
+int line_colour(int k) {
+    static constexpr int c[] = {red, orange, yellow, lime, green, cyan, azure, violet, magenta,
+                                gold, pink, teal, coral, ice, amber};
+    return c[(k - 1) % 15];
+}
+
+struct row_spec {
+    std::string badge;       // the line's number, or a name ("MINI")
+    int colour = 0;
+    std::vector<int> ids;    // the lamps, first rung first
+    std::string payout;      // "x50"
+    bool numbered = false;   // the lamps show numbers (ids - first_number)
+    int first_number = 0;    // with `numbered`: the number each lamp shows is its entry here
+    std::vector<int> numbers;
+};
+
+class builder {
+public:
+    builder(lamp_room& r, std::string field_prefix_sprite) : r_(r), bulbs_("s_luz_" + field_prefix_sprite),
+                                                              numbers_("s_luz_num_" + field_prefix_sprite) {}
+
+    // A board of line rows at (x, y): badge, lamps, payout. `badge` widens the badge column.
+    void lines(double x, double y, std::string title, const std::string& field, const std::vector<row_spec>& rows,
+               double badge = badge_w, double payout = payout_w, std::string object = "luz_pinball_v2") {
+        std::size_t most = 0;
+        for (const row_spec& s : rows) most = std::max(most, s.ids.size());
+        const double w = pad + badge + 10 + most * lamp_pitch + 8 + payout + pad;
+        const double h = pad + header + rows.size() * row_h + pad - 6;
+        board(x, y, w, h, std::move(title), "PAGA", x + w - pad - payout / 2);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const row_spec& s = rows[i];
+            const double cy = y + pad + header + row_h * i + row_h / 2 - 3;
+            mark(mark_kind::badge, x + pad + badge / 2, cy, badge, 34, s.colour, s.badge);
+            for (std::size_t j = 0; j < s.ids.size(); ++j) {
+                const double lx = x + pad + badge + 10 + lamp_pitch * j + lamp_pitch / 2;
+                if (s.numbered) {
+                    const int num = s.numbers[j];
+                    mark(mark_kind::cell, lx, cy, number_radius * 0.82, 0, s.colour, std::to_string(num));
+                    lamp(object, field, s.ids[j], lx, cy, numbers_, num, 0.82);
+                } else {
+                    mark(mark_kind::socket, lx, cy, bulb_radius, 0, s.colour);
+                    lamp(object, field, s.ids[j], lx, cy, bulbs_, s.colour);
+                }
+            }
+            legend_mark t{mark_kind::text, x + w - pad, cy, 0, 28, s.colour, s.payout, 2};
+            r_.legend.push_back(t);
+        }
+    }
+
+    // A board of the numbers 1..16 in `cols` columns; lamp k shows number k.
+    void numbers(double x, double y, int cols, double cell, const std::string& object, const std::string& field,
+                 double scale = 1) {
+        const int rows = (16 + cols - 1) / cols;
+        const double w = 2 * pad + cols * cell, h = 2 * pad + header + rows * cell - 4;
+        board(x, y, w, h, "NÚMEROS", "", 0);
+        for (int k = 1; k <= 16; ++k) {
+            const int row = (k - 1) / cols, col = (k - 1) % cols;
+            const double cx = x + pad + cell * col + cell / 2, cy = y + pad + header + cell * row + cell / 2 - 2;
+            mark(mark_kind::cell, cx, cy, number_radius * scale, 0, gold, std::to_string(k));
+            lamp(object, field, k, cx, cy, numbers_, k, scale);
+        }
+    }
+
+    // Alien's run plates: one per run length 4..11, lit by `numero_detect` `idexd` 1..8.
+    void runs(double x, double y, const std::vector<std::string>& payouts) {
+        const double w = 2 * pad + pill_w, h = pad + header + 8 * (pill_h + 6) + pad - 6;
+        board(x, y, w, h, "SEGUIDOS", "", 0);
+        for (int k = 1; k <= 8; ++k) {
+            const double cx = x + w / 2, cy = y + pad + header + (pill_h + 6) * (k - 1) + pill_h / 2;
+            const std::string label = std::to_string(k + 3) + " SEGUIDOS  " + payouts[k - 1];
+            mark(mark_kind::pill, cx, cy, pill_w, pill_h, green, label);
+            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha", k, 1);
+        }
+    }
+
+    // A line standing on end: badge on top, lamps going down, payout under them (the second
+    // copy of a line on the tables that double one).
+    void column(double x, double y, const std::string& field, const row_spec& s) {
+        const double w = 2 * pad + 60, h = pad + 34 + 10 + s.ids.size() * lamp_pitch + 8 + 30 + pad;
+        board(x, y, w, h, "", "", 0);
+        const double cx = x + w / 2;
+        mark(mark_kind::badge, cx, y + pad + 17, badge_w, 34, s.colour, s.badge);
+        for (std::size_t j = 0; j < s.ids.size(); ++j) {
+            // The first rung at the bottom, so the column fills upward like a thermometer.
+            const double ly = y + pad + 34 + 10 + lamp_pitch * (s.ids.size() - 1 - j) + lamp_pitch / 2;
+            mark(mark_kind::socket, cx, ly, bulb_radius, 0, s.colour);
+            lamp("luz_pinball_v2", field, s.ids[j], cx, ly, bulbs_, s.colour);
+        }
+        legend_mark t{mark_kind::text, cx, y + h - pad - 15, 0, 28, s.colour, s.payout, 1};
+        r_.legend.push_back(t);
+    }
+
+    // Payaso's multiplier: three reels in a row (the piece draws the two side copies itself).
+    void multiplier(double x, double y) {
+        lamp_piece p;
+        p.object = "azar";
+        p.x = x;
+        p.y = y;
+        p.sprite = "s_azar";
+        p.scale = 1.8;
+        p.depth = azar_depth;
+        r_.pieces.push_back(p);
+        const double half_w = 110 + 1.8 * 28 + 16, half_h = 1.8 * 36 + 12;
+        board(x - half_w, y - half_h - header, 2 * half_w, 2 * half_h + header, "MULTIPLICADOR", "", 0);
+    }
+
+    void finish() {
+        // The legend's extent, with room for the boards' shadows.
+        double l = 1e9, t = 1e9, rt = -1e9, b = -1e9;
+        for (const legend_mark& m : r_.legend) {
+            if (m.kind != mark_kind::board) continue;
+            l = std::min(l, m.x);
+            t = std::min(t, m.y);
+            rt = std::max(rt, m.x + m.w);
+            b = std::max(b, m.y + m.h);
+        }
+        r_.left = std::floor(l - 10);
+        r_.top = std::floor(t - 10);
+        r_.right = std::ceil(rt + 14);
+        r_.bottom = std::ceil(b + 16);
+        lamp_piece p;
+        p.object = "panel_luces";
+        p.x = r_.left;
+        p.y = r_.top;
+        p.sprite = "s_panel_luces_" + r_.room;
+        p.depth = panel_depth;
+        // The panel goes first, so that a lamp of equal depth could never draw under it.
+        r_.pieces.insert(r_.pieces.begin(), p);
+    }
+
+private:
+    void board(double x, double y, double w, double h, std::string title, std::string right_title, double rx) {
+        r_.legend.push_back(legend_mark{mark_kind::board, x, y, w, h, 0, std::move(title), 0});
+        if (!right_title.empty())
+            r_.legend.push_back(legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2, 0, 20, -1, right_title, 1});
+    }
+    void mark(mark_kind k, double x, double y, double w, double h, int colour, std::string text = "") {
+        r_.legend.push_back(legend_mark{k, x, y, w, h, colour, std::move(text), 1});
+    }
+    void lamp(const std::string& object, const std::string& field, int id, double x, double y, const std::string& sprite,
+              int frame, double scale = 1) {
+        lamp_piece p;
+        p.object = object;
+        p.field = field;
+        p.id = id;
+        p.x = std::round(x * 100) / 100;
+        p.y = std::round(y * 100) / 100;
+        p.sprite = sprite;
+        p.frame = frame;
+        p.scale = scale;
+        p.depth = lamp_depth;
+        r_.pieces.push_back(p);
+    }
+
+    lamp_room& r_;
+    std::string bulbs_, numbers_;
+};
+
+std::vector<int> range(int a, int b) {
+    std::vector<int> v;
+    for (int i = a; i <= b; ++i) v.push_back(i);
+    return v;
+}
+
+std::string times(int m) { return "x" + std::to_string(m); }
+
+// Lines of the general layout: line k's four rungs, and its fifth (ids 37..44) when `fifth`.
+row_spec general_line(int k, int pay, bool fifth) {
+    row_spec s;
+    s.badge = std::to_string(k);
+    s.colour = line_colour(k);
+    s.ids = range(4 * (k - 1) + 1, 4 * k);
+    if (fifth) s.ids.push_back(36 + k);
+    s.payout = times(pay);
+    return s;
+}
+row_spec ladder(int k, std::vector<int> ids, int pay) {
+    row_spec s;
+    s.badge = std::to_string(k);
+    s.colour = line_colour(k);
+    s.ids = std::move(ids);
+    s.payout = times(pay);
+    return s;
+}
+
+// Lines 1..9 of the general layout with the machine's payouts; lines 1..8 have five rungs where
+// they pay above 4, four where they pay above 3. Line 9 always has four.
+std::vector<row_spec> nine_lines(const int (&pays)[9], bool five, int first = 1, int last = 9) {
+    std::vector<row_spec> v;
+    for (int k = first; k <= last; ++k) v.push_back(general_line(k, pays[k - 1], five && k <= 8));
+    return v;
+}
+
+constexpr int plain_pays[9] = {2, 4, 6, 8, 10, 15, 20, 30, 50};
+constexpr int slot_pays[9] = {3, 5, 8, 10, 15, 20, 25, 35, 50};
+
+lamp_room make(std::string room, std::string theme) {
+    lamp_room r;
+    r.room = std::move(room);
+    r.theme = std::move(theme);
+    return r;
+}
+
+lamp_room monkey(std::string room, std::string theme) {
+    lamp_room r = make(std::move(room), std::move(theme));
+    builder b(r, r.theme);
+    b.lines(130, 318, "LÍNEAS", "l", nine_lines(plain_pays, false));
+    b.numbers(580, 400, 4, 62, "luz_pinball_v2", "n");
+    b.finish();
+    return r;
+}
+
+lamp_room slots() {
+    lamp_room r = make("Pinball_777", "777");
+    builder b(r, r.theme);
+    b.lines(100, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
+    b.numbers(600, 400, 4, 62, "luz_pinball_v2", "n");
+    b.finish();
+    return r;
+}
+
+lamp_room payaso() {
+    lamp_room r = make("Pinball_Payaso", "payaso");
+    builder b(r, r.theme);
+    b.lines(56, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
+    b.multiplier(735, 390);
+    row_spec ten = ladder(10, range(45, 50), 10);
+    ten.payout = "MULTI x10";
+    b.lines(478, 480, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 130);
+    b.numbers(560, 592, 8, 54, "luz_pinball_v2", "n", 0.82);
+    b.finish();
+    return r;
+}
+
+lamp_room halloween() {
+    lamp_room r = make("Pinball_Halloween", "halloween");
+    builder b(r, r.theme);
+    b.lines(70, 318, "LÍNEAS", "l", nine_lines(plain_pays, true));
+    // Lines 11..14: line 12 takes ids 51..54 and line 11 55..58.
+    b.lines(560, 430, "ESPECIALES", "l",
+            {ladder(11, range(55, 58), 20), ladder(12, range(51, 54), 10), ladder(13, range(59, 62), 30),
+             ladder(14, range(63, 66), 40)});
+    b.finish();
+    return r;
+}
+
+lamp_room misterio() {
+    lamp_room r = make("Pinball_Misterio", "misterio");
+    builder b(r, r.theme);
+    constexpr int pays[5] = {5, 10, 15, 25, 50};
+    std::vector<row_spec> rows;
+    for (int k = 1; k <= 5; ++k) rows.push_back(general_line(k, pays[k - 1], false));
+    b.lines(320, 420, "LÍNEAS", "l", rows);
+    b.finish();
+    return r;
+}
+
+// Dracula and Dinosaurs: the reels stand in the middle of the band; the lines go round them,
+// and line 9's second copy stands right under the reels.
+lamp_room gifts(std::string room, std::string theme) {
+    lamp_room r = make(std::move(room), std::move(theme));
+    builder b(r, r.theme);
+    b.lines(50, 292, "LÍNEAS", "l", nine_lines(plain_pays, true, 1, 3));
+    b.lines(545, 322, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
+    b.lines(50, 650, "LÍNEAS", "l", nine_lines(plain_pays, true, 7, 9));
+    b.lines(570, 654, "BONO", "l", {general_line(9, 50, false)});
+    b.finish();
+    return r;
+}
+
+// Metro: the route panels take the middle of the band below y 600; line 9's copy stands on end
+// at the right.
+lamp_room metro() {
+    lamp_room r = make("Pinball_Metro", "metro");
+    builder b(r, r.theme);
+    b.lines(50, 300, "LÍNEAS", "l", nine_lines(slot_pays, true, 1, 5));
+    b.lines(545, 326, "LÍNEAS", "l", nine_lines(slot_pays, true, 6, 9));
+    b.column(880, 626, "l", general_line(9, 50, false));
+    b.finish();
+    return r;
+}
+
+lamp_room alien() {
+    lamp_room r = make("Pinball_Alien", "alien");
+    builder b(r, r.theme);
+    b.numbers(70, 300, 4, 62, "numero_detect", "nim");
+    b.lines(70, 628, "LÍNEA", "l", {general_line(1, 50, false)});
+    b.runs(440, 300, {"x1", "x2", "x4", "x8", "x16", "x32", "x64", "x128"});
+    b.finish();
+    return r;
+}
+
+lamp_room cute() {
+    lamp_room r = make("Pinball_Cute", "cute");
+    builder b(r, r.theme);
+    constexpr int pays[12] = {1, 2, 4, 6, 8, 10, 15, 20, 30, 40, 50, 80};
+    std::vector<row_spec> left, right;
+    for (int k = 1; k <= 12; ++k) (k <= 6 ? left : right).push_back(ladder(k, range(5 * k - 4, 5 * k), pays[k - 1]));
+    b.lines(50, 292, "LÍNEAS", "c", left);
+    b.lines(555, 326, "LÍNEAS", "c", right);
+    b.lines(50, 652, "LÍNEA 13", "c", {ladder(13, range(61, 66), 90)});
+    b.numbers(520, 684, 8, 54, "luz_pinball_v2", "n", 0.82);
+    b.finish();
+    return r;
+}
+
+lamp_room rock() {
+    lamp_room r = make("Pinball_Rock", "rock");
+    builder b(r, r.theme);
+    constexpr int pays[4] = {10, 20, 30, 50};
+    std::vector<row_spec> lines;
+    for (int k = 1; k <= 4; ++k) lines.push_back(ladder(k, range(8 * k - 7, 8 * k), pays[k - 1]));
+    b.lines(50, 296, "LÍNEAS", "r", lines);
+    b.lines(50, 560, "LÍNEA 9", "r", {ladder(9, range(52, 57), 90)});
+    b.numbers(650, 300, 4, 56, "luz_pinball_v2", "n", 0.86);
+    auto jackpot = [](const char* name, int colour, std::vector<int> ids, int pay) {
+        row_spec s;
+        s.badge = name;
+        s.colour = colour;
+        s.ids = std::move(ids);
+        s.payout = "x" + std::to_string(pay);
+        return s;
+    };
+    b.lines(560, 600, "JACKPOTS", "r",
+            {jackpot("MINI", green, range(33, 36), 25), jackpot("MINOR", azure, range(37, 41), 50),
+             jackpot("MAYOR", magenta, range(42, 46), 100), jackpot("GRAND", gold, range(47, 51), 200)},
+            88, 82);
+    b.finish();
+    return r;
+}
+
+// Carnaval: the wheel stands in the middle of the band; its four groups of positions go to its
+// right, the six lines underneath.
+lamp_room carnaval() {
+    lamp_room r = make("Pinball_Carnaval", "carnaval");
+    builder b(r, r.theme);
+    b.lines(50, 636, "LÍNEAS", "l",
+            {ladder(1, range(1, 5), 5), ladder(2, range(6, 10), 8), ladder(3, range(11, 15), 15)});
+    b.lines(486, 636, "LÍNEAS", "l", {ladder(4, range(16, 20), 25), ladder(5, range(21, 24), 50),
+                                      ladder(6, range(25, 30), 70)});
+    // Wheel position p is lit by lamp 31 + p (the flag fruta_7 + p).
+    auto group = [](const char* name, int colour, std::vector<int> positions, int pay) {
+        row_spec s;
+        s.badge = name;
+        s.colour = colour;
+        s.numbered = true;
+        for (int p : positions) {
+            s.ids.push_back(31 + p);
+            s.numbers.push_back(p);
+        }
+        s.payout = "x" + std::to_string(pay);
+        return s;
+    };
+    b.lines(640, 376, "RULETA", "l",
+            {group("A", gold, {0, 3, 7, 10, 14}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
+             group("C", magenta, {4, 5, 12, 13}, 10), group("D", lime, {6, 8, 15, 16}, 5)},
+            34, 60);
+    b.finish();
+    return r;
+}
+
+std::vector<lamp_room> build() {
+    std::vector<lamp_room> v;
+    v.push_back(monkey("Pinball_Monkey", "monkey"));
+    v.push_back(monkey("Pinball_Jungle", "jungle"));
+    v.push_back(slots());
+    v.push_back(payaso());
+    v.push_back(halloween());
+    v.push_back(misterio());
+    v.push_back(gifts("Pinball_Dracula", "dracula"));
+    v.push_back(metro());
+    v.push_back(alien());
+    v.push_back(gifts("Pinball_Dinosaurs", "dinosaurs"));
+    v.push_back(cute());
+    v.push_back(rock());
+    v.push_back(carnaval());
+    return v;
+}
+
+}  // namespace
+
+const std::vector<lamp_room>& lamp_rooms() {
+    static const std::vector<lamp_room> rooms = build();
+    return rooms;
+}
+
+const lamp_room* find_lamp_room(std::string_view room) {
+    for (const lamp_room& r : lamp_rooms())
+        if (r.room == room) return &r;
+    return nullptr;
+}
+
+}  // namespace tables

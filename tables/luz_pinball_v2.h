@@ -1,0 +1,40 @@
+#pragma once
+// The table lamp `luz_pinball_v2`: a picture that the room places (sprite, frame, position) and
+// that shows while its counter says so. The room gives each lamp one selector: `n` a number
+// lamp (shown while that number is lit), `l` a line lamp of the general layout (Carnaval's own
+// layout in `Pinball_Carnaval`), `r` one of Rock's, `c` one of Cute's. A line lamp shows while
+// its line counter has passed the lamp's threshold, so a row fills up one lamp per ball.
+//
+// At a round start the round gifts (`regalos`) make every lamp blink at random (`active` 1) and
+// arm its gift alarm (alarm 0) 61 frames ahead; the alarm ends the blink, sets the free line
+// counters drawn by the gifts and, on Metro, marks one station pair as visited.
+#include "engine/engine.h"
+
+class luz_pinball_v2 : public engine::instance {
+    ENGINE_OBJECT(luz_pinball_v2)
+public:
+    double n = 0, l = 0, r = 0, c = 0;
+    double active = 0;  // 1 while the gift blink runs
+
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int a) override;
+    void fields(engine::field_visitor& v) override;
+
+    // Frames of the gift alarm: one second plus one frame.
+    static constexpr int gift_delay = 61;
+};
+
+namespace tables {
+
+// The station pairs the Metro gift may mark, each equally likely.
+struct station_pair {
+    int a, b;
+};
+inline constexpr station_pair metro_gift_pairs[] = {{20, 6}, {8, 11}, {12, 19}, {1, 16}};
+
+// The visibility a lamp's selectors give for the current counters, before the gift blink;
+// nothing when no selector applies (the lamp then keeps what it shows).
+std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room);
+
+}  // namespace tables
