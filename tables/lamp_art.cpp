@@ -139,38 +139,38 @@ void fit_text(image& img, double x, double y, std::string_view s, double size, d
 
 // ---- a lit bulb: glow, bright body, hot centre, glint
 
-void paint_bulb(image& im, const lamp_theme& t, int frame) {
+void paint_bulb(image& im, const lamp_theme& t, int frame, double z) {
     const rgba c = palette[frame & 15];
-    const double cx = bulb_sprite / 2, cy = bulb_sprite / 2, r = bulb_radius;
-    im.radial_gradient(cx, cy, bulb_sprite / 2, with_alpha(c, 190), with_alpha(c, 0));
-    im.fill_polygon(shape_pts(t.bulb, cx, cy, r + 1.5), shade(c, 0.35));
-    im.fill_polygon(shape_pts(t.bulb, cx, cy, r - 0.5), c);
-    im.radial_gradient(cx - 3, cy - 4, r * 0.85, with_alpha(mix(c, rgb(255, 255, 255), 0.85), 250),
+    const double cx = bulb_sprite * z / 2, cy = cx, r = bulb_radius * z;
+    im.radial_gradient(cx, cy, cx, with_alpha(c, 190), with_alpha(c, 0));
+    im.fill_polygon(shape_pts(t.bulb, cx, cy, r + 1.5 * z), shade(c, 0.35));
+    im.fill_polygon(shape_pts(t.bulb, cx, cy, r - 0.5 * z), c);
+    im.radial_gradient(cx - 3 * z, cy - 4 * z, r * 0.85, with_alpha(mix(c, rgb(255, 255, 255), 0.85), 250),
                        with_alpha(mix(c, rgb(255, 255, 255), 0.3), 0));
-    polyline(im, shape_pts(t.bulb, cx, cy, r + 0.5), 2, shade(c, 0.3), true);
-    im.fill_ellipse(cx - 5, cy - 7, 4.5, 2.6, rgba{255, 255, 255, 230});
+    polyline(im, shape_pts(t.bulb, cx, cy, r + 0.5 * z), 2 * z, shade(c, 0.3), true);
+    im.fill_ellipse(cx - 5 * z, cy - 7 * z, 4.5 * z, 2.6 * z, rgba{255, 255, 255, 230});
 }
 
 // ---- a lit number: glow, disc, the number in dark
 
-void paint_number(image& im, const lamp_theme& t, int n) {
-    const double cx = number_sprite / 2, cy = number_sprite / 2, r = number_radius;
+void paint_number(image& im, const lamp_theme& t, int n, double z) {
+    const double cx = number_sprite * z / 2, cy = cx, r = number_radius * z;
     const rgba c = t.disc;
-    im.radial_gradient(cx, cy, number_sprite / 2, with_alpha(c, 200), with_alpha(c, 0));
-    im.fill_polygon(shape_pts(t.bulb == shape::heart ? shape::heart : shape::circle, cx, cy, r + 1.5), shade(c, 0.4));
-    im.fill_polygon(shape_pts(t.bulb == shape::heart ? shape::heart : shape::circle, cx, cy, r - 0.5), c);
-    im.radial_gradient(cx - 4, cy - 6, r * 0.9, with_alpha(mix(c, rgb(255, 255, 255), 0.8), 230),
+    im.radial_gradient(cx, cy, cx, with_alpha(c, 200), with_alpha(c, 0));
+    im.fill_circle(cx, cy, r + 1.5 * z, shade(c, 0.4));
+    im.fill_circle(cx, cy, r - 0.5 * z, c);
+    im.radial_gradient(cx - 4 * z, cy - 6 * z, r * 0.9, with_alpha(mix(c, rgb(255, 255, 255), 0.8), 230),
                        with_alpha(c, 0));
     const std::string s = std::to_string(n);
-    im.text(cx, cy + 1, s, lamp_font, s.size() > 1 ? 26 : 30, t.disc_text, 1, 1);
+    im.text(cx, cy + z, s, lamp_font, (s.size() > 1 ? 26 : 30) * z, t.disc_text, 1, 1);
 }
 
 // ---- Alien's run plate, lit
 
 int run_pay(int k) { return 1 << (k - 1); }
 
-void paint_run(image& im, int k) {
-    const double w = pill_w, h = pill_h, m = 12;
+void paint_run(image& im, int k, double z) {
+    const double w = pill_w * z, h = pill_h * z, m = 12 * z;
     const rgba c = rgb(120, 255, 150);
     for (int i = 0; i < 4; ++i)
         im.fill_round_rect(m - 10 + i * 2.5, m - 10 + i * 2.5, w + 20 - i * 5, h + 20 - i * 5, h / 2 + 8,
@@ -180,7 +180,7 @@ void paint_run(image& im, int k) {
     im.fill_round_rect(m + 8, m + 4, w - 16, h * 0.38, h * 0.2, rgba{255, 255, 255, 110});
     if (k >= 1 && k <= 8) {
         const std::string s = std::to_string(k + 3) + " SEGUIDOS  x" + std::to_string(run_pay(k));
-        im.text(m + w / 2, m + h / 2 + 1, s, lamp_font, 24, rgb(0, 50, 20), 1, 1);
+        im.text(m + w / 2, m + h / 2 + z, s, lamp_font, 24 * z, rgb(0, 50, 20), 1, 1);
     }
 }
 
@@ -240,75 +240,68 @@ void paint_tablero_18(image& im, int f) {
 
 // ---- the legend
 
-void paint_board(image& im, const lamp_theme& t, const legend_mark& m) {
-    const double r = 18;
-    im.fill_round_rect(m.x + 4, m.y + 7, m.w, m.h, r, rgba{0, 0, 0, 120});
+void paint_board(image& im, const lamp_theme& t, const legend_mark& m, double z) {
+    const double r = 18 * z;
+    im.fill_round_rect(m.x + 4 * z, m.y + 7 * z, m.w, m.h, r, rgba{0, 0, 0, 120});
     im.fill_round_rect(m.x, m.y, m.w, m.h, r, with_alpha(t.glass_bottom, 236));
-    im.fill_round_rect(m.x + 3, m.y + 3, m.w - 6, m.h * 0.5, r - 3, with_alpha(t.glass_top, 200));
-    im.fill_round_rect(m.x + 8, m.y + 5, m.w - 16, std::min(26.0, m.h * 0.2), 10, rgba{255, 255, 255, 16});
-    im.stroke_round_rect(m.x, m.y, m.w, m.h, r, 4, t.trim);
-    im.stroke_round_rect(m.x + 6, m.y + 6, m.w - 12, m.h - 12, r - 5, 1.5, with_alpha(t.trim, 80));
+    im.fill_round_rect(m.x + 3 * z, m.y + 3 * z, m.w - 6 * z, m.h * 0.5, r - 3 * z, with_alpha(t.glass_top, 200));
+    im.fill_round_rect(m.x + 8 * z, m.y + 5 * z, m.w - 16 * z, std::min(26.0 * z, m.h * 0.2), 10 * z,
+                       rgba{255, 255, 255, 16});
+    im.stroke_round_rect(m.x, m.y, m.w, m.h, r, 4 * z, t.trim);
+    im.stroke_round_rect(m.x + 6 * z, m.y + 6 * z, m.w - 12 * z, m.h - 12 * z, r - 5 * z, 1.5 * z,
+                         with_alpha(t.trim, 80));
     if (!m.text.empty()) {
-        fit_text(im, m.x + 18, m.y + 12 + 13, m.text, 20, m.w - 120, t.trim, 0, 0, rgba{});
-        im.line(m.x + 12, m.y + 40, m.x + m.w - 12, m.y + 40, 1.5, with_alpha(t.trim, 90));
+        fit_text(im, m.x + 18 * z, m.y + 25 * z, m.text, 20 * z, m.w - 110 * z, t.trim, 0, 0, rgba{});
+        im.line(m.x + 12 * z, m.y + 40 * z, m.x + m.w - 12 * z, m.y + 40 * z, 1.5 * z, with_alpha(t.trim, 90));
     }
 }
 
-void paint_socket(image& im, const legend_mark& m) {
+void paint_socket(image& im, const lamp_theme& t, const legend_mark& m, double z) {
     const rgba c = palette[m.colour & 15];
-    im.fill_circle(m.x, m.y + 1, m.w + 3, rgba{0, 0, 0, 130});
-    im.fill_circle(m.x, m.y, m.w, mix(rgb(10, 10, 14), c, 0.16));
-    im.stroke_circle(m.x, m.y, m.w, 2.5, with_alpha(c, 150));
-    im.fill_ellipse(m.x - 5, m.y - 7, 5, 2.6, rgba{255, 255, 255, 46});
-}
-
-void paint_socket_shaped(image& im, const lamp_theme& t, const legend_mark& m) {
-    if (t.bulb == shape::circle) return paint_socket(im, m);
-    const rgba c = palette[m.colour & 15];
-    im.fill_polygon(shape_pts(t.bulb, m.x, m.y + 1, m.w + 3), rgba{0, 0, 0, 130});
+    im.fill_polygon(shape_pts(t.bulb, m.x, m.y + z, m.w + 3 * z), rgba{0, 0, 0, 130});
     im.fill_polygon(shape_pts(t.bulb, m.x, m.y, m.w), mix(rgb(10, 10, 14), c, 0.16));
-    polyline(im, shape_pts(t.bulb, m.x, m.y, m.w - 1), 2.5, with_alpha(c, 150), true);
-    im.fill_ellipse(m.x - 5, m.y - 7, 5, 2.6, rgba{255, 255, 255, 40});
+    polyline(im, shape_pts(t.bulb, m.x, m.y, m.w - z), 2.5 * z, with_alpha(c, 150), true);
+    im.fill_ellipse(m.x - 5 * z, m.y - 7 * z, 5 * z, 2.6 * z, rgba{255, 255, 255, 44});
 }
 
-void paint_badge(image& im, const lamp_theme& t, const legend_mark& m) {
+void paint_badge(image& im, const legend_mark& m, double z) {
     const rgba c = palette[m.colour & 15];
     const double rr = m.w > m.h + 4 ? 10 : m.h / 2;
     const double x = m.x - m.w / 2, y = m.y - m.h / 2;
-    im.fill_round_rect(x + 1, y + 3, m.w, m.h, rr, rgba{0, 0, 0, 110});
+    im.fill_round_rect(x + z, y + 3 * z, m.w, m.h, rr, rgba{0, 0, 0, 110});
     im.fill_round_rect(x, y, m.w, m.h, rr, shade(c, 0.45));
-    im.fill_round_rect(x + 2, y + 2, m.w - 4, m.h - 4, rr - 2, shade(c, 0.85));
-    im.fill_round_rect(x + 5, y + 4, m.w - 10, m.h * 0.36, rr * 0.6, rgba{255, 255, 255, 70});
-    const double size = m.text.size() > 2 ? 17 : 22;
-    fit_text(im, m.x, m.y + 1, m.text, size, m.w - 6, rgb(255, 255, 255), 1, 2, shade(c, 0.25));
-    (void)t;
+    im.fill_round_rect(x + 2 * z, y + 2 * z, m.w - 4 * z, m.h - 4 * z, rr - 2 * z, shade(c, 0.85));
+    im.fill_round_rect(x + 5 * z, y + 4 * z, m.w - 10 * z, m.h * 0.36, rr * 0.6, rgba{255, 255, 255, 70});
+    const double size = (m.text.size() > 2 ? 17 : 22) * z;
+    fit_text(im, m.x, m.y + z, m.text, size, m.w - 6 * z, rgb(255, 255, 255), 1, 2 * z, shade(c, 0.25));
 }
 
-void paint_cell(image& im, const lamp_theme& t, const legend_mark& m) {
+void paint_cell(image& im, const lamp_theme& t, const legend_mark& m, double z) {
     const rgba c = m.colour == 10 ? t.disc : palette[m.colour & 15];
-    im.fill_circle(m.x, m.y + 1, m.w + 3, rgba{0, 0, 0, 120});
+    im.fill_circle(m.x, m.y + z, m.w + 3 * z, rgba{0, 0, 0, 120});
     im.fill_circle(m.x, m.y, m.w, mix(rgb(8, 8, 12), c, 0.12));
-    im.stroke_circle(m.x, m.y, m.w, 2, with_alpha(c, 130));
-    im.text(m.x, m.y + 1, m.text, lamp_font, m.w * (m.text.size() > 1 ? 1.0 : 1.2), with_alpha(c, 150), 1, 1);
+    im.stroke_circle(m.x, m.y, m.w, 2 * z, with_alpha(c, 130));
+    im.text(m.x, m.y + z, m.text, lamp_font, m.w * (m.text.size() > 1 ? 1.0 : 1.2), with_alpha(c, 150), 1, 1);
 }
 
-void paint_pill(image& im, const legend_mark& m) {
+void paint_pill(image& im, const legend_mark& m, double z) {
     const rgba c = palette[m.colour & 15];
     const double x = m.x - m.w / 2, y = m.y - m.h / 2;
-    im.fill_round_rect(x, y + 2, m.w, m.h, m.h / 2, rgba{0, 0, 0, 120});
+    im.fill_round_rect(x, y + 2 * z, m.w, m.h, m.h / 2, rgba{0, 0, 0, 120});
     im.fill_round_rect(x, y, m.w, m.h, m.h / 2, mix(rgb(8, 10, 12), c, 0.12));
-    im.stroke_round_rect(x, y, m.w, m.h, m.h / 2, 2, with_alpha(c, 120));
-    fit_text(im, m.x, m.y + 1, m.text, 22, m.w - 20, with_alpha(c, 150), 1, 0, rgba{});
+    im.stroke_round_rect(x, y, m.w, m.h, m.h / 2, 2 * z, with_alpha(c, 120));
+    fit_text(im, m.x, m.y + z, m.text, 22 * z, m.w - 20 * z, with_alpha(c, 150), 1, 0, rgba{});
 }
 
-void paint_text(image& im, const lamp_theme& t, const legend_mark& m) {
+void paint_text(image& im, const lamp_theme& t, const legend_mark& m, double z) {
     const rgba c = m.colour < 0 ? with_alpha(t.trim, 220) : mix(palette[m.colour & 15], rgb(255, 255, 255), 0.25);
-    const double outline = m.colour < 0 ? 0 : 2.5;
-    fit_text(im, m.x, m.y + 1, m.text, m.h, 160, c, m.align, outline, rgb(0, 0, 0));
+    const double outline = m.colour < 0 ? 0 : 2.5 * z;
+    fit_text(im, m.x, m.y + z, m.text, m.h, m.w > 0 ? m.w : 160 * z, c, m.align, outline, rgb(0, 0, 0));
 }
 
 void paint_room_legend(const lamp_room& r, image& im) {
     const lamp_theme& t = theme_of(r.theme);
+    const double z = r.zoom;
     // Room coordinates, shifted so the legend's top left is the picture's origin.
     auto shifted = [&](legend_mark m) {
         m.x -= r.left;
@@ -318,12 +311,12 @@ void paint_room_legend(const lamp_room& r, image& im) {
     for (const legend_mark& raw : r.legend) {
         const legend_mark m = shifted(raw);
         switch (m.kind) {
-            case mark_kind::board: paint_board(im, t, m); break;
-            case mark_kind::socket: paint_socket_shaped(im, t, m); break;
-            case mark_kind::badge: paint_badge(im, t, m); break;
-            case mark_kind::cell: paint_cell(im, t, m); break;
-            case mark_kind::text: paint_text(im, t, m); break;
-            case mark_kind::pill: paint_pill(im, m); break;
+            case mark_kind::board: paint_board(im, t, m, z); break;
+            case mark_kind::socket: paint_socket(im, t, m, z); break;
+            case mark_kind::badge: paint_badge(im, m, z); break;
+            case mark_kind::cell: paint_cell(im, t, m, z); break;
+            case mark_kind::text: paint_text(im, t, m, z); break;
+            case mark_kind::pill: paint_pill(im, m, z); break;
         }
     }
 }
@@ -343,22 +336,31 @@ engine::sprite_def def(std::string name, int w, int h, double xo, double yo, int
     return d;
 }
 
+int px(double v) { return static_cast<int>(std::ceil(v)); }
+
 const bool registered = [] {
-    for (const lamp_theme& t : themes) {
-        const std::string key(t.key);
-        auto b = def("s_luz_" + key, static_cast<int>(bulb_sprite), static_cast<int>(bulb_sprite), bulb_sprite / 2,
-                     bulb_sprite / 2, 16);
-        b.paint = [key](image& im, int f) { paint_bulb(im, theme_of(key), f); };
+    for (const lamp_room& r : lamp_rooms()) {
+        const std::string room = r.room;
+        const double z = r.zoom;
+        auto theme = [room]() -> const lamp_theme& { return theme_of(find_lamp_room(room)->theme); };
+        auto b = def("s_luz_" + room, px(bulb_sprite * z), px(bulb_sprite * z), bulb_sprite * z / 2,
+                     bulb_sprite * z / 2, 16);
+        b.paint = [theme, z](image& im, int f) { paint_bulb(im, theme(), f, z); };
         engine::register_sprite(std::move(b));
-        auto n = def("s_luz_num_" + key, static_cast<int>(number_sprite), static_cast<int>(number_sprite),
-                     number_sprite / 2, number_sprite / 2, 17);
-        n.paint = [key](image& im, int f) { paint_number(im, theme_of(key), f); };
+        auto n = def("s_luz_num_" + room, px(number_sprite * z), px(number_sprite * z), number_sprite * z / 2,
+                     number_sprite * z / 2, 17);
+        n.paint = [theme, z](image& im, int f) { paint_number(im, theme(), f, z); };
         engine::register_sprite(std::move(n));
+        auto run = def("s_luz_racha_" + room, px((pill_w + 24) * z), px((pill_h + 24) * z), (pill_w / 2 + 12) * z,
+                       (pill_h / 2 + 12) * z, 9);
+        run.paint = [z](image& im, int f) { paint_run(im, f, z); };
+        engine::register_sprite(std::move(run));
+        auto p = def("s_panel_luces_" + room, px(r.right - r.left), px(r.bottom - r.top), 0, 0, 1);
+        p.paint = [room](image& im, int) {
+            if (const lamp_room* lr = find_lamp_room(room)) paint_room_legend(*lr, im);
+        };
+        engine::register_sprite(std::move(p));
     }
-    auto run = def("s_luz_racha", static_cast<int>(pill_w) + 24, static_cast<int>(pill_h) + 24, pill_w / 2 + 12,
-                   pill_h / 2 + 12, 9);
-    run.paint = [](image& im, int f) { paint_run(im, f); };
-    engine::register_sprite(std::move(run));
     auto reel = def("s_azar", 56, 72, 28, 36, 11);
     reel.group = tg::fx;
     reel.paint = [](image& im, int f) { paint_reel(im, f); };
@@ -369,15 +371,6 @@ const bool registered = [] {
     auto board18 = def("stablero_18", 48, 48, 24, 24, 18);
     board18.paint = [](image& im, int f) { paint_tablero_18(im, f); };
     engine::register_sprite(std::move(board18));
-    for (const lamp_room& r : lamp_rooms()) {
-        auto p = def("s_panel_luces_" + r.room, static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top),
-                     0, 0, 1);
-        const std::string room = r.room;
-        p.paint = [room](image& im, int) {
-            if (const lamp_room* lr = find_lamp_room(room)) paint_room_legend(*lr, im);
-        };
-        engine::register_sprite(std::move(p));
-    }
     return true;
 }();
 

@@ -7,11 +7,12 @@ namespace tables {
 
 namespace {
 
-constexpr double pad = 12;       // inside a board
-constexpr double header = 30;    // a board's title strip
-constexpr double row_h = 48;     // between the rows of a board
-constexpr double badge_w = 38;   // a line's badge
-constexpr double payout_w = 74;  // the payout column
+// Sizes at zoom 1; every board of a room is drawn at the room's zoom.
+constexpr double pad_1 = 12;       // inside a board
+constexpr double header_1 = 30;    // a board's title strip
+constexpr double row_1 = 48;       // between the rows of a board
+constexpr double badge_w = 38;     // a line's badge
+constexpr double payout_w = 74;    // the payout column
 constexpr double lamp_depth = 20, panel_depth = 30, azar_depth = 15;
 
 // Palette indices of the lamps' colours (tables/lamp_art.cpp holds the colours).
@@ -37,33 +38,36 @@ struct row_spec {
 
 class builder {
 public:
-    builder(lamp_room& r, std::string field_prefix_sprite) : r_(r), bulbs_("s_luz_" + field_prefix_sprite),
-                                                              numbers_("s_luz_num_" + field_prefix_sprite) {}
+    explicit builder(lamp_room& r)
+        : r_(r), z(r.zoom), pad(pad_1 * z), header(header_1 * z), row_h(row_1 * z), pitch(lamp_pitch * z),
+          bulbs_("s_luz_" + r.room), numbers_("s_luz_num_" + r.room) {}
 
     // A board of line rows at (x, y): badge, lamps, payout. `badge` widens the badge column.
     void lines(double x, double y, std::string title, const std::string& field, const std::vector<row_spec>& rows,
                double badge = badge_w, double payout = payout_w, std::string object = "luz_pinball_v2") {
+        badge *= z;
+        payout *= z;
         std::size_t most = 0;
         for (const row_spec& s : rows) most = std::max(most, s.ids.size());
-        const double w = pad + badge + 10 + most * lamp_pitch + 8 + payout + pad;
-        const double h = pad + header + rows.size() * row_h + pad - 6;
+        const double w = pad + badge + 10 * z + most * pitch + 8 * z + payout + pad;
+        const double h = pad + header + rows.size() * row_h + pad - 6 * z;
         board(x, y, w, h, std::move(title), "PAGA", x + w - pad - payout / 2);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const row_spec& s = rows[i];
-            const double cy = y + pad + header + row_h * i + row_h / 2 - 3;
-            mark(mark_kind::badge, x + pad + badge / 2, cy, badge, 34, s.colour, s.badge);
+            const double cy = y + pad + header + row_h * i + row_h / 2 - 3 * z;
+            mark(mark_kind::badge, x + pad + badge / 2, cy, badge, 34 * z, s.colour, s.badge);
             for (std::size_t j = 0; j < s.ids.size(); ++j) {
-                const double lx = x + pad + badge + 10 + lamp_pitch * j + lamp_pitch / 2;
+                const double lx = x + pad + badge + 10 * z + pitch * j + pitch / 2;
                 if (s.numbered) {
                     const int num = s.numbers[j];
-                    mark(mark_kind::cell, lx, cy, number_radius * 0.82, 0, s.colour, std::to_string(num));
+                    mark(mark_kind::cell, lx, cy, number_radius * 0.82 * z, 0, s.colour, std::to_string(num));
                     lamp(object, field, s.ids[j], lx, cy, numbers_, num, 0.82);
                 } else {
-                    mark(mark_kind::socket, lx, cy, bulb_radius, 0, s.colour);
+                    mark(mark_kind::socket, lx, cy, bulb_radius * z, 0, s.colour);
                     lamp(object, field, s.ids[j], lx, cy, bulbs_, s.colour);
                 }
             }
-            legend_mark t{mark_kind::text, x + w - pad, cy, 0, 28, s.colour, s.payout, 2};
+            legend_mark t{mark_kind::text, x + w - pad, cy, payout - 6 * z, 28 * z, s.colour, s.payout, 2};
             r_.legend.push_back(t);
         }
     }
@@ -72,42 +76,44 @@ public:
     void numbers(double x, double y, int cols, double cell, const std::string& object, const std::string& field,
                  double scale = 1) {
         const int rows = (16 + cols - 1) / cols;
-        const double w = 2 * pad + cols * cell, h = 2 * pad + header + rows * cell - 4;
+        cell *= z;
+        const double w = 2 * pad + cols * cell, h = 2 * pad + header + rows * cell - 4 * z;
         board(x, y, w, h, "NÚMEROS", "", 0);
         for (int k = 1; k <= 16; ++k) {
             const int row = (k - 1) / cols, col = (k - 1) % cols;
-            const double cx = x + pad + cell * col + cell / 2, cy = y + pad + header + cell * row + cell / 2 - 2;
-            mark(mark_kind::cell, cx, cy, number_radius * scale, 0, gold, std::to_string(k));
+            const double cx = x + pad + cell * col + cell / 2, cy = y + pad + header + cell * row + cell / 2 - 2 * z;
+            mark(mark_kind::cell, cx, cy, number_radius * scale * z, 0, gold, std::to_string(k));
             lamp(object, field, k, cx, cy, numbers_, k, scale);
         }
     }
 
     // Alien's run plates: one per run length 4..11, lit by `numero_detect` `idexd` 1..8.
     void runs(double x, double y, const std::vector<std::string>& payouts) {
-        const double w = 2 * pad + pill_w, h = pad + header + 8 * (pill_h + 6) + pad - 6;
+        const double pw = pill_w * z, ph = pill_h * z;
+        const double w = 2 * pad + pw, h = pad + header + 8 * (ph + 6 * z) + pad - 6 * z;
         board(x, y, w, h, "SEGUIDOS", "", 0);
         for (int k = 1; k <= 8; ++k) {
-            const double cx = x + w / 2, cy = y + pad + header + (pill_h + 6) * (k - 1) + pill_h / 2;
+            const double cx = x + w / 2, cy = y + pad + header + (ph + 6 * z) * (k - 1) + ph / 2;
             const std::string label = std::to_string(k + 3) + " SEGUIDOS  " + payouts[k - 1];
-            mark(mark_kind::pill, cx, cy, pill_w, pill_h, green, label);
-            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha", k, 1);
+            mark(mark_kind::pill, cx, cy, pw, ph, green, label);
+            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha_" + r_.room, k, 1);
         }
     }
 
     // A line standing on end: badge on top, lamps going down, payout under them (the second
     // copy of a line on the tables that double one).
     void column(double x, double y, const std::string& field, const row_spec& s) {
-        const double w = 2 * pad + 60, h = pad + 34 + 10 + s.ids.size() * lamp_pitch + 8 + 30 + pad;
+        const double w = 2 * pad + 60 * z, h = pad + 44 * z + s.ids.size() * pitch + 38 * z + pad;
         board(x, y, w, h, "", "", 0);
         const double cx = x + w / 2;
-        mark(mark_kind::badge, cx, y + pad + 17, badge_w, 34, s.colour, s.badge);
+        mark(mark_kind::badge, cx, y + pad + 17 * z, badge_w * z, 34 * z, s.colour, s.badge);
         for (std::size_t j = 0; j < s.ids.size(); ++j) {
             // The first rung at the bottom, so the column fills upward like a thermometer.
-            const double ly = y + pad + 34 + 10 + lamp_pitch * (s.ids.size() - 1 - j) + lamp_pitch / 2;
-            mark(mark_kind::socket, cx, ly, bulb_radius, 0, s.colour);
+            const double ly = y + pad + 44 * z + pitch * (s.ids.size() - 1 - j) + pitch / 2;
+            mark(mark_kind::socket, cx, ly, bulb_radius * z, 0, s.colour);
             lamp("luz_pinball_v2", field, s.ids[j], cx, ly, bulbs_, s.colour);
         }
-        legend_mark t{mark_kind::text, cx, y + h - pad - 15, 0, 28, s.colour, s.payout, 1};
+        legend_mark t{mark_kind::text, cx, y + h - pad - 15 * z, 60 * z, 28 * z, s.colour, s.payout, 1};
         r_.legend.push_back(t);
     }
 
@@ -153,7 +159,8 @@ private:
     void board(double x, double y, double w, double h, std::string title, std::string right_title, double rx) {
         r_.legend.push_back(legend_mark{mark_kind::board, x, y, w, h, 0, std::move(title), 0});
         if (!right_title.empty())
-            r_.legend.push_back(legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2, 0, 20, -1, right_title, 1});
+            r_.legend.push_back(
+                legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2 * z, 80 * z, 20 * z, -1, right_title, 1});
     }
     void mark(mark_kind k, double x, double y, double w, double h, int colour, std::string text = "") {
         r_.legend.push_back(legend_mark{k, x, y, w, h, colour, std::move(text), 1});
@@ -174,6 +181,7 @@ private:
     }
 
     lamp_room& r_;
+    double z, pad, header, row_h, pitch;
     std::string bulbs_, numbers_;
 };
 
@@ -215,34 +223,35 @@ std::vector<row_spec> nine_lines(const int (&pays)[9], bool five, int first = 1,
 constexpr int plain_pays[9] = {2, 4, 6, 8, 10, 15, 20, 30, 50};
 constexpr int slot_pays[9] = {3, 5, 8, 10, 15, 20, 25, 35, 50};
 
-lamp_room make(std::string room, std::string theme) {
+lamp_room make(std::string room, std::string theme, double zoom = 1) {
     lamp_room r;
     r.room = std::move(room);
     r.theme = std::move(theme);
+    r.zoom = zoom;
     return r;
 }
 
 lamp_room monkey(std::string room, std::string theme) {
-    lamp_room r = make(std::move(room), std::move(theme));
-    builder b(r, r.theme);
-    b.lines(130, 318, "LÍNEAS", "l", nine_lines(plain_pays, false));
-    b.numbers(580, 400, 4, 62, "luz_pinball_v2", "n");
+    lamp_room r = make(std::move(room), std::move(theme), 1.12);
+    builder b(r);
+    b.lines(150, 300, "LÍNEAS", "l", nine_lines(plain_pays, false));
+    b.numbers(600, 402, 4, 62, "luz_pinball_v2", "n");
     b.finish();
     return r;
 }
 
 lamp_room slots() {
-    lamp_room r = make("Pinball_777", "777");
-    builder b(r, r.theme);
-    b.lines(100, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
-    b.numbers(600, 400, 4, 62, "luz_pinball_v2", "n");
+    lamp_room r = make("Pinball_777", "777", 1.1);
+    builder b(r);
+    b.lines(136, 304, "LÍNEAS", "l", nine_lines(slot_pays, true));
+    b.numbers(618, 400, 4, 62, "luz_pinball_v2", "n");
     b.finish();
     return r;
 }
 
 lamp_room payaso() {
     lamp_room r = make("Pinball_Payaso", "payaso");
-    builder b(r, r.theme);
+    builder b(r);
     b.lines(56, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
     b.multiplier(735, 390);
     row_spec ten = ladder(10, range(45, 50), 10);
@@ -254,11 +263,11 @@ lamp_room payaso() {
 }
 
 lamp_room halloween() {
-    lamp_room r = make("Pinball_Halloween", "halloween");
-    builder b(r, r.theme);
-    b.lines(70, 318, "LÍNEAS", "l", nine_lines(plain_pays, true));
+    lamp_room r = make("Pinball_Halloween", "halloween", 1.1);
+    builder b(r);
+    b.lines(70, 304, "LÍNEAS", "l", nine_lines(plain_pays, true));
     // Lines 11..14: line 12 takes ids 51..54 and line 11 55..58.
-    b.lines(560, 430, "ESPECIALES", "l",
+    b.lines(560, 440, "ESPECIALES", "l",
             {ladder(11, range(55, 58), 20), ladder(12, range(51, 54), 10), ladder(13, range(59, 62), 30),
              ladder(14, range(63, 66), 40)});
     b.finish();
@@ -266,12 +275,12 @@ lamp_room halloween() {
 }
 
 lamp_room misterio() {
-    lamp_room r = make("Pinball_Misterio", "misterio");
-    builder b(r, r.theme);
+    lamp_room r = make("Pinball_Misterio", "misterio", 1.4);
+    builder b(r);
     constexpr int pays[5] = {5, 10, 15, 25, 50};
     std::vector<row_spec> rows;
     for (int k = 1; k <= 5; ++k) rows.push_back(general_line(k, pays[k - 1], false));
-    b.lines(320, 420, "LÍNEAS", "l", rows);
+    b.lines(290, 368, "LÍNEAS", "l", rows);
     b.finish();
     return r;
 }
@@ -280,7 +289,7 @@ lamp_room misterio() {
 // and line 9's second copy stands right under the reels.
 lamp_room gifts(std::string room, std::string theme) {
     lamp_room r = make(std::move(room), std::move(theme));
-    builder b(r, r.theme);
+    builder b(r);
     b.lines(50, 292, "LÍNEAS", "l", nine_lines(plain_pays, true, 1, 3));
     b.lines(545, 322, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
     b.lines(50, 650, "LÍNEAS", "l", nine_lines(plain_pays, true, 7, 9));
@@ -293,7 +302,7 @@ lamp_room gifts(std::string room, std::string theme) {
 // at the right.
 lamp_room metro() {
     lamp_room r = make("Pinball_Metro", "metro");
-    builder b(r, r.theme);
+    builder b(r);
     b.lines(50, 300, "LÍNEAS", "l", nine_lines(slot_pays, true, 1, 5));
     b.lines(545, 326, "LÍNEAS", "l", nine_lines(slot_pays, true, 6, 9));
     b.column(880, 626, "l", general_line(9, 50, false));
@@ -302,18 +311,18 @@ lamp_room metro() {
 }
 
 lamp_room alien() {
-    lamp_room r = make("Pinball_Alien", "alien");
-    builder b(r, r.theme);
+    lamp_room r = make("Pinball_Alien", "alien", 1.15);
+    builder b(r);
     b.numbers(70, 300, 4, 62, "numero_detect", "nim");
-    b.lines(70, 628, "LÍNEA", "l", {general_line(1, 50, false)});
-    b.runs(440, 300, {"x1", "x2", "x4", "x8", "x16", "x32", "x64", "x128"});
+    b.lines(70, 660, "LÍNEA", "l", {general_line(1, 50, false)});
+    b.runs(520, 320, {"x1", "x2", "x4", "x8", "x16", "x32", "x64", "x128"});
     b.finish();
     return r;
 }
 
 lamp_room cute() {
     lamp_room r = make("Pinball_Cute", "cute");
-    builder b(r, r.theme);
+    builder b(r);
     constexpr int pays[12] = {1, 2, 4, 6, 8, 10, 15, 20, 30, 40, 50, 80};
     std::vector<row_spec> left, right;
     for (int k = 1; k <= 12; ++k) (k <= 6 ? left : right).push_back(ladder(k, range(5 * k - 4, 5 * k), pays[k - 1]));
@@ -327,7 +336,7 @@ lamp_room cute() {
 
 lamp_room rock() {
     lamp_room r = make("Pinball_Rock", "rock");
-    builder b(r, r.theme);
+    builder b(r);
     constexpr int pays[4] = {10, 20, 30, 50};
     std::vector<row_spec> lines;
     for (int k = 1; k <= 4; ++k) lines.push_back(ladder(k, range(8 * k - 7, 8 * k), pays[k - 1]));
@@ -354,7 +363,7 @@ lamp_room rock() {
 // right, the six lines underneath.
 lamp_room carnaval() {
     lamp_room r = make("Pinball_Carnaval", "carnaval");
-    builder b(r, r.theme);
+    builder b(r);
     b.lines(50, 636, "LÍNEAS", "l",
             {ladder(1, range(1, 5), 5), ladder(2, range(6, 10), 8), ladder(3, range(11, 15), 15)});
     b.lines(486, 636, "LÍNEAS", "l", {ladder(4, range(16, 20), 25), ladder(5, range(21, 24), 50),

@@ -44,6 +44,7 @@ struct legend_mark {
 struct lamp_room {
     std::string room;
     std::string theme;  // picks the lamps' pictures (tables/lamp_art.cpp)
+    double zoom = 1;    // the size of the boards and lamps (the sprites are painted at it)
     std::vector<lamp_piece> pieces;
     std::vector<legend_mark> legend;
     double left = 0, top = 0, right = 0, bottom = 0;  // the legend's extent
@@ -53,7 +54,7 @@ struct lamp_room {
 const std::vector<lamp_room>& lamp_rooms();
 const lamp_room* find_lamp_room(std::string_view room);
 
-// Sizes shared by the layout and the art.
+// Sizes shared by the layout and the art, at zoom 1.
 inline constexpr double lamp_pitch = 46;     // between the lamps of a row
 inline constexpr double bulb_radius = 17;    // a lamp's lit body
 inline constexpr double bulb_sprite = 56;    // a bulb picture, glow included

@@ -19,7 +19,7 @@ id_list ids(std::string_view object, std::string_view field, std::vector<int> va
     return id_list{object, field, std::move(values), {}, later};
 }
 id_list lamps(std::string_view field, std::vector<int> values) {
-    return ids("luz_pinball_v2", field, std::move(values), true);
+    return ids("luz_pinball_v2", field, std::move(values));
 }
 
 // The buttons, counters and stoppers every table shares, then the room's own ids.
@@ -67,7 +67,7 @@ std::vector<machine_room> build() {
     {
         machine_room m = table("Pinball_Payaso", 4, true,
                                with(holes(20), {lamps("l", id_range(1, 50)), lamps("n", id_range(1, 16))}));
-        m.later_pieces = {"azar"};
+        m.pieces.push_back("azar");
         v.push_back(std::move(m));
     }
     v.push_back(table("Pinball_Halloween", 5, true,
@@ -93,8 +93,8 @@ std::vector<machine_room> build() {
         v.push_back(std::move(m));
     }
     v.push_back(table("Pinball_Alien", 18, true,
-                      with(holes(20), {lamps("l", id_range(1, 4)), ids("numero_detect", "nim", id_range(1, 16), true),
-                                       ids("numero_detect", "idexd", id_range(1, 8), true)})));
+                      with(holes(20), {lamps("l", id_range(1, 4)), ids("numero_detect", "nim", id_range(1, 16)),
+                                       ids("numero_detect", "idexd", id_range(1, 8))})));
     {
         machine_room m = table("Pinball_Dinosaurs", 19, true,
                                with(with(holes(20), {lamps("l", doubled_lines())}), gift_pieces()));

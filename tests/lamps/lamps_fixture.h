@@ -1,0 +1,74 @@
+#pragma once
+// A headless game in a bare room (or a machine room) for the lamp tests: lamps are created by
+// hand with their selectors, counters are set, frames are run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/game.h"
+#include "engine/engine.h"
+#include "tables/luz_pinball_v2.h"
+
+namespace lamps_test {
+
+namespace fs = std::filesystem;
+
+inline void ensure_rooms() {
+    if (!engine::find_room("Pinball_Monkey")) engine::load_rooms_dir(engine::resource_dir() + "/rooms");
+    for (const char* name : {"sala_luces"}) {
+        if (engine::find_room(name)) continue;
+        engine::room_def r;
+        r.name = name;
+        engine::register_room(r);
+    }
+}
+
+class lamps_fixture : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::unique_ptr<pinball_game> game;
+
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("pinball_lamps_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        engine::set_log_stderr(false);
+        ensure_rooms();
+        engine::runtime_options o;
+        o.storage_dir = dir.string();
+        o.frame_clock = true;
+        game = std::make_unique<pinball_game>(std::move(o));
+        game->rng.seed(99);
+        game->g.tutorial_visto = 1;
+    }
+    void TearDown() override {
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    globals& g() { return game->g; }
+
+    // A bare room; `mesa` set as a machine room's code would.
+    void start(double mesa = 1, const std::string& room = "sala_luces") {
+        game->start(room);
+        game->g.mesa = mesa;
+    }
+    // A machine room as the game enters it (its pieces, then its code).
+    void enter(const std::string& room) {
+        game->start("sala_luces");
+        game->change_room_now(room);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game->step_frame();
+    }
+    luz_pinball_v2& lamp(const char* field, double id) {
+        auto& l = game->create<luz_pinball_v2>(0, 0);
+        l.set_field(field, id);
+        return l;
+    }
+};
+
+}  // namespace lamps_test
