@@ -141,8 +141,9 @@ void fit_text(image& img, double x, double y, std::string_view s, double size, d
 
 void paint_bulb(image& im, const lamp_theme& t, int frame, double z) {
     const rgba c = palette[frame & 15];
-    const double cx = bulb_sprite * z / 2, cy = cx, r = bulb_radius * z;
-    im.radial_gradient(cx, cy, cx, with_alpha(c, 190), with_alpha(c, 0));
+    // Lit, a lamp stands a little larger than its socket, with a strong halo round it.
+    const double cx = lamp_sprite * z / 2, cy = cx, r = (bulb_radius + 2) * z;
+    im.radial_gradient(cx, cy, cx, with_alpha(mix(c, rgb(255, 255, 255), 0.2), 235), with_alpha(c, 0));
     im.fill_polygon(shape_pts(t.bulb, cx, cy, r + 1.5 * z), shade(c, 0.35));
     im.fill_polygon(shape_pts(t.bulb, cx, cy, r - 0.5 * z), c);
     im.radial_gradient(cx - 3 * z, cy - 4 * z, r * 0.85, with_alpha(mix(c, rgb(255, 255, 255), 0.85), 250),
@@ -154,9 +155,9 @@ void paint_bulb(image& im, const lamp_theme& t, int frame, double z) {
 // ---- a lit number: glow, disc, the number in dark
 
 void paint_number(image& im, const lamp_theme& t, int n, double z) {
-    const double cx = number_sprite * z / 2, cy = cx, r = number_radius * z;
+    const double cx = lamp_sprite * z / 2, cy = cx, r = (number_radius + 1) * z;
     const rgba c = t.disc;
-    im.radial_gradient(cx, cy, cx, with_alpha(c, 200), with_alpha(c, 0));
+    im.radial_gradient(cx, cy, cx, with_alpha(mix(c, rgb(255, 255, 255), 0.2), 235), with_alpha(c, 0));
     im.fill_circle(cx, cy, r + 1.5 * z, shade(c, 0.4));
     im.fill_circle(cx, cy, r - 0.5 * z, c);
     im.radial_gradient(cx - 4 * z, cy - 6 * z, r * 0.9, with_alpha(mix(c, rgb(255, 255, 255), 0.8), 230),
@@ -258,10 +259,10 @@ void paint_board(image& im, const lamp_theme& t, const legend_mark& m, double z)
 
 void paint_socket(image& im, const lamp_theme& t, const legend_mark& m, double z) {
     const rgba c = palette[m.colour & 15];
-    im.fill_polygon(shape_pts(t.bulb, m.x, m.y + z, m.w + 3 * z), rgba{0, 0, 0, 130});
-    im.fill_polygon(shape_pts(t.bulb, m.x, m.y, m.w), mix(rgb(10, 10, 14), c, 0.16));
-    polyline(im, shape_pts(t.bulb, m.x, m.y, m.w - z), 2.5 * z, with_alpha(c, 150), true);
-    im.fill_ellipse(m.x - 5 * z, m.y - 7 * z, 5 * z, 2.6 * z, rgba{255, 255, 255, 44});
+    im.fill_polygon(shape_pts(t.bulb, m.x, m.y + z, m.w + 3 * z), rgba{0, 0, 0, 140});
+    im.fill_polygon(shape_pts(t.bulb, m.x, m.y, m.w), mix(rgb(6, 6, 10), c, 0.12));
+    polyline(im, shape_pts(t.bulb, m.x, m.y, m.w - z), 2 * z, with_alpha(c, 105), true);
+    im.fill_ellipse(m.x - 5 * z, m.y - 7 * z, 5 * z, 2.6 * z, rgba{255, 255, 255, 36});
 }
 
 void paint_badge(image& im, const legend_mark& m, double z) {
@@ -280,8 +281,8 @@ void paint_cell(image& im, const lamp_theme& t, const legend_mark& m, double z) 
     const rgba c = m.colour == 10 ? t.disc : palette[m.colour & 15];
     im.fill_circle(m.x, m.y + z, m.w + 3 * z, rgba{0, 0, 0, 120});
     im.fill_circle(m.x, m.y, m.w, mix(rgb(8, 8, 12), c, 0.12));
-    im.stroke_circle(m.x, m.y, m.w, 2 * z, with_alpha(c, 130));
-    im.text(m.x, m.y + z, m.text, lamp_font, m.w * (m.text.size() > 1 ? 1.0 : 1.2), with_alpha(c, 150), 1, 1);
+    im.stroke_circle(m.x, m.y, m.w, 2 * z, with_alpha(c, 100));
+    im.text(m.x, m.y + z, m.text, lamp_font, m.w * (m.text.size() > 1 ? 1.0 : 1.2), with_alpha(c, 120), 1, 1);
 }
 
 void paint_pill(image& im, const legend_mark& m, double z) {
@@ -343,24 +344,31 @@ const bool registered = [] {
         const std::string room = r.room;
         const double z = r.zoom;
         auto theme = [room]() -> const lamp_theme& { return theme_of(find_lamp_room(room)->theme); };
-        auto b = def("s_luz_" + room, px(bulb_sprite * z), px(bulb_sprite * z), bulb_sprite * z / 2,
-                     bulb_sprite * z / 2, 16);
-        b.paint = [theme, z](image& im, int f) { paint_bulb(im, theme(), f, z); };
-        engine::register_sprite(std::move(b));
-        auto n = def("s_luz_num_" + room, px(number_sprite * z), px(number_sprite * z), number_sprite * z / 2,
-                     number_sprite * z / 2, 17);
-        n.paint = [theme, z](image& im, int f) { paint_number(im, theme(), f, z); };
-        engine::register_sprite(std::move(n));
-        auto run = def("s_luz_racha_" + room, px((pill_w + 24) * z), px((pill_h + 24) * z), (pill_w / 2 + 12) * z,
-                       (pill_h / 2 + 12) * z, 9);
-        run.paint = [z](image& im, int f) { paint_run(im, f, z); };
-        engine::register_sprite(std::move(run));
+        // Lamps light over the table like its other glows.
+        auto strip = def("s_luz_" + room, px(lamp_sprite * z), px(lamp_sprite * z), lamp_sprite * z / 2,
+                         lamp_sprite * z / 2, number_frame(16) + 1);
+        strip.group = tg::fx;
+        strip.paint = [theme, z](image& im, int f) {
+            if (f < number_frame(0))
+                paint_bulb(im, theme(), f, z);
+            else
+                paint_number(im, theme(), f - number_frame(0), z);
+        };
+        engine::register_sprite(std::move(strip));
         auto p = def("s_panel_luces_" + room, px(r.right - r.left), px(r.bottom - r.top), 0, 0, 1);
         p.paint = [room](image& im, int) {
             if (const lamp_room* lr = find_lamp_room(room)) paint_room_legend(*lr, im);
         };
         engine::register_sprite(std::move(p));
     }
+    // The run plates are Alien's, at its zoom.
+    const lamp_room* alien = find_lamp_room("Pinball_Alien");
+    const double rz = alien ? alien->zoom : 1;
+    auto run = def("s_luz_racha", px((pill_w + 24) * rz), px((pill_h + 24) * rz), (pill_w / 2 + 12) * rz,
+                   (pill_h / 2 + 12) * rz, 9);
+    run.group = tg::fx;
+    run.paint = [rz](image& im, int f) { paint_run(im, f, rz); };
+    engine::register_sprite(std::move(run));
     auto reel = def("s_azar", 56, 72, 28, 36, 11);
     reel.group = tg::fx;
     reel.paint = [](image& im, int f) { paint_reel(im, f); };

@@ -31,8 +31,7 @@ struct row_spec {
     int colour = 0;
     std::vector<int> ids;    // the lamps, first rung first
     std::string payout;      // "x50"
-    bool numbered = false;   // the lamps show numbers (ids - first_number)
-    int first_number = 0;    // with `numbered`: the number each lamp shows is its entry here
+    bool numbered = false;   // the lamps show numbers: lamp j shows numbers[j]
     std::vector<int> numbers;
 };
 
@@ -40,31 +39,35 @@ class builder {
 public:
     explicit builder(lamp_room& r)
         : r_(r), z(r.zoom), pad(pad_1 * z), header(header_1 * z), row_h(row_1 * z), pitch(lamp_pitch * z),
-          bulbs_("s_luz_" + r.room), numbers_("s_luz_num_" + r.room) {}
+          lamps_("s_luz_" + r.room) {}
 
     // A board of line rows at (x, y): badge, lamps, payout. `badge` widens the badge column.
     void lines(double x, double y, std::string title, const std::string& field, const std::vector<row_spec>& rows,
-               double badge = badge_w, double payout = payout_w, std::string object = "luz_pinball_v2") {
+               double badge = badge_w, double payout = payout_w, double lamp_step = lamp_pitch, double row = row_1) {
+        const std::string object = "luz_pinball_v2";
         badge *= z;
         payout *= z;
+        const double step = lamp_step * z, row_step = row * z;
+        // Numbered lamps shrink to their pitch.
+        const double num_scale = std::min(0.82, 0.45 * step / (number_radius * z));
         std::size_t most = 0;
         for (const row_spec& s : rows) most = std::max(most, s.ids.size());
-        const double w = pad + badge + 10 * z + most * pitch + 8 * z + payout + pad;
-        const double h = pad + header + rows.size() * row_h + pad - 6 * z;
+        const double w = pad + badge + 10 * z + most * step + 8 * z + payout + pad;
+        const double h = pad + header + rows.size() * row_step + pad - 6 * z;
         board(x, y, w, h, std::move(title), "PAGA", x + w - pad - payout / 2);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const row_spec& s = rows[i];
-            const double cy = y + pad + header + row_h * i + row_h / 2 - 3 * z;
+            const double cy = y + pad + header + row_step * i + row_step / 2 - 3 * z;
             mark(mark_kind::badge, x + pad + badge / 2, cy, badge, 34 * z, s.colour, s.badge);
             for (std::size_t j = 0; j < s.ids.size(); ++j) {
-                const double lx = x + pad + badge + 10 * z + pitch * j + pitch / 2;
+                const double lx = x + pad + badge + 10 * z + step * j + step / 2;
                 if (s.numbered) {
                     const int num = s.numbers[j];
-                    mark(mark_kind::cell, lx, cy, number_radius * 0.82 * z, 0, s.colour, std::to_string(num));
-                    lamp(object, field, s.ids[j], lx, cy, numbers_, num, 0.82);
+                    mark(mark_kind::cell, lx, cy, number_radius * num_scale * z, 0, s.colour, std::to_string(num));
+                    lamp(object, field, s.ids[j], lx, cy, lamps_, number_frame(num), num_scale);
                 } else {
                     mark(mark_kind::socket, lx, cy, bulb_radius * z, 0, s.colour);
-                    lamp(object, field, s.ids[j], lx, cy, bulbs_, s.colour);
+                    lamp(object, field, s.ids[j], lx, cy, lamps_, s.colour);
                 }
             }
             legend_mark t{mark_kind::text, x + w - pad, cy, payout - 6 * z, 28 * z, s.colour, s.payout, 2};
@@ -83,7 +86,7 @@ public:
             const int row = (k - 1) / cols, col = (k - 1) % cols;
             const double cx = x + pad + cell * col + cell / 2, cy = y + pad + header + cell * row + cell / 2 - 2 * z;
             mark(mark_kind::cell, cx, cy, number_radius * scale * z, 0, gold, std::to_string(k));
-            lamp(object, field, k, cx, cy, numbers_, k, scale);
+            lamp(object, field, k, cx, cy, lamps_, number_frame(k), scale);
         }
     }
 
@@ -96,7 +99,7 @@ public:
             const double cx = x + w / 2, cy = y + pad + header + (ph + 6 * z) * (k - 1) + ph / 2;
             const std::string label = std::to_string(k + 3) + " SEGUIDOS  " + payouts[k - 1];
             mark(mark_kind::pill, cx, cy, pw, ph, green, label);
-            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha_" + r_.room, k, 1);
+            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha", k, 1);
         }
     }
 
@@ -111,7 +114,7 @@ public:
             // The first rung at the bottom, so the column fills upward like a thermometer.
             const double ly = y + pad + 44 * z + pitch * (s.ids.size() - 1 - j) + pitch / 2;
             mark(mark_kind::socket, cx, ly, bulb_radius * z, 0, s.colour);
-            lamp("luz_pinball_v2", field, s.ids[j], cx, ly, bulbs_, s.colour);
+            lamp("luz_pinball_v2", field, s.ids[j], cx, ly, lamps_, s.colour);
         }
         legend_mark t{mark_kind::text, cx, y + h - pad - 15 * z, 60 * z, 28 * z, s.colour, s.payout, 1};
         r_.legend.push_back(t);
@@ -182,7 +185,7 @@ private:
 
     lamp_room& r_;
     double z, pad, header, row_h, pitch;
-    std::string bulbs_, numbers_;
+    std::string lamps_;
 };
 
 std::vector<int> range(int a, int b) {
@@ -253,11 +256,11 @@ lamp_room payaso() {
     lamp_room r = make("Pinball_Payaso", "payaso");
     builder b(r);
     b.lines(56, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
-    b.multiplier(735, 390);
+    b.multiplier(700, 400);
     row_spec ten = ladder(10, range(45, 50), 10);
     ten.payout = "MULTI x10";
-    b.lines(478, 480, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 130);
-    b.numbers(560, 592, 8, 54, "luz_pinball_v2", "n", 0.82);
+    b.lines(470, 486, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 130);
+    b.numbers(470, 594, 8, 52, "luz_pinball_v2", "n", 0.8);
     b.finish();
     return r;
 }
@@ -267,7 +270,7 @@ lamp_room halloween() {
     builder b(r);
     b.lines(70, 304, "LÍNEAS", "l", nine_lines(plain_pays, true));
     // Lines 11..14: line 12 takes ids 51..54 and line 11 55..58.
-    b.lines(560, 440, "ESPECIALES", "l",
+    b.lines(540, 440, "ESPECIALES", "l",
             {ladder(11, range(55, 58), 20), ladder(12, range(51, 54), 10), ladder(13, range(59, 62), 30),
              ladder(14, range(63, 66), 40)});
     b.finish();
@@ -291,7 +294,7 @@ lamp_room gifts(std::string room, std::string theme) {
     lamp_room r = make(std::move(room), std::move(theme));
     builder b(r);
     b.lines(50, 292, "LÍNEAS", "l", nine_lines(plain_pays, true, 1, 3));
-    b.lines(545, 322, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
+    b.lines(520, 296, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
     b.lines(50, 650, "LÍNEAS", "l", nine_lines(plain_pays, true, 7, 9));
     b.lines(570, 654, "BONO", "l", {general_line(9, 50, false)});
     b.finish();
@@ -305,7 +308,7 @@ lamp_room metro() {
     builder b(r);
     b.lines(50, 300, "LÍNEAS", "l", nine_lines(slot_pays, true, 1, 5));
     b.lines(545, 326, "LÍNEAS", "l", nine_lines(slot_pays, true, 6, 9));
-    b.column(880, 626, "l", general_line(9, 50, false));
+    b.column(832, 626, "l", general_line(9, 50, false));
     b.finish();
     return r;
 }
@@ -327,9 +330,9 @@ lamp_room cute() {
     std::vector<row_spec> left, right;
     for (int k = 1; k <= 12; ++k) (k <= 6 ? left : right).push_back(ladder(k, range(5 * k - 4, 5 * k), pays[k - 1]));
     b.lines(50, 292, "LÍNEAS", "c", left);
-    b.lines(555, 326, "LÍNEAS", "c", right);
+    b.lines(545, 326, "LÍNEAS", "c", right);
     b.lines(50, 652, "LÍNEA 13", "c", {ladder(13, range(61, 66), 90)});
-    b.numbers(520, 684, 8, 54, "luz_pinball_v2", "n", 0.82);
+    b.numbers(500, 690, 8, 48, "luz_pinball_v2", "n", 0.76);
     b.finish();
     return r;
 }
@@ -341,7 +344,7 @@ lamp_room rock() {
     std::vector<row_spec> lines;
     for (int k = 1; k <= 4; ++k) lines.push_back(ladder(k, range(8 * k - 7, 8 * k), pays[k - 1]));
     b.lines(50, 296, "LÍNEAS", "r", lines);
-    b.lines(50, 560, "LÍNEA 9", "r", {ladder(9, range(52, 57), 90)});
+    b.lines(484, 610, "LÍNEA 9", "r", {ladder(9, range(52, 57), 90)});
     b.numbers(650, 300, 4, 56, "luz_pinball_v2", "n", 0.86);
     auto jackpot = [](const char* name, int colour, std::vector<int> ids, int pay) {
         row_spec s;
@@ -351,16 +354,16 @@ lamp_room rock() {
         s.payout = "x" + std::to_string(pay);
         return s;
     };
-    b.lines(560, 600, "JACKPOTS", "r",
+    b.lines(50, 556, "JACKPOTS", "r",
             {jackpot("MINI", green, range(33, 36), 25), jackpot("MINOR", azure, range(37, 41), 50),
              jackpot("MAYOR", magenta, range(42, 46), 100), jackpot("GRAND", gold, range(47, 51), 200)},
-            88, 82);
+            80, 74);
     b.finish();
     return r;
 }
 
 // Carnaval: the wheel stands in the middle of the band; its four groups of positions go to its
-// right, the six lines underneath.
+// left, the six lines underneath.
 lamp_room carnaval() {
     lamp_room r = make("Pinball_Carnaval", "carnaval");
     builder b(r);
@@ -381,10 +384,10 @@ lamp_room carnaval() {
         s.payout = "x" + std::to_string(pay);
         return s;
     };
-    b.lines(640, 376, "RULETA", "l",
+    b.lines(50, 300, "RULETA", "l",
             {group("A", gold, {0, 3, 7, 10, 14}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
              group("C", magenta, {4, 5, 12, 13}, 10), group("D", lime, {6, 8, 15, 16}, 5)},
-            34, 60);
+            30, 56, 36, 44);
     b.finish();
     return r;
 }

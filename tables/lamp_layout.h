@@ -55,12 +55,14 @@ const std::vector<lamp_room>& lamp_rooms();
 const lamp_room* find_lamp_room(std::string_view room);
 
 // Sizes shared by the layout and the art, at zoom 1.
+// A room's lamps are one strip "s_luz_<room>" painted at the room's zoom: frames 0..15 the lit
+// bulbs in the line colours, frames 16..32 the lit numbers 0..16.
 inline constexpr double lamp_pitch = 46;     // between the lamps of a row
 inline constexpr double bulb_radius = 17;    // a lamp's lit body
-inline constexpr double bulb_sprite = 56;    // a bulb picture, glow included
-inline constexpr double number_sprite = 64;  // a number lamp's picture
+inline constexpr double lamp_sprite = 64;    // a frame of the strip, glow included
 inline constexpr double number_radius = 23;
-inline constexpr double pill_w = 300, pill_h = 40;
+inline constexpr int number_frame(int n) { return 16 + n; }
+inline constexpr double pill_w = 300, pill_h = 40;  // Alien's run plates, "s_luz_racha"
 // The objects the lamp layout owns in the room files.
 inline constexpr std::string_view lamp_objects[] = {"luz_pinball_v2", "numero_detect", "panel_luces", "azar"};
 

@@ -14,6 +14,7 @@ Run it from the repository root:  python3 tools/gen_tables.py
 import json
 import math
 import os
+import subprocess
 
 W, H = 1200, 2732
 PIN_R, BALL_R, HOLE_R = 8, 30, 45
@@ -365,6 +366,12 @@ def main():
     tables += [cute(), pac(), poker()]
     for t in tables:
         print(t.write(folder), len(t.pins), "pins", len(t.holes), "holes")
+    # The lamps have a step of their own (tables/lamp_layout.cpp), run on the files just written.
+    lamps = os.path.join(root, "build", "lamp_rooms")
+    if os.path.exists(lamps):
+        subprocess.run([lamps], check=True)
+    else:
+        print("build/lamp_rooms is not built: build it and run it, or the rooms have no lamps")
 
 
 if __name__ == "__main__":
