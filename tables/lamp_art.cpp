@@ -230,15 +230,6 @@ void paint_tablero(image& im, int f) {
         paint_board_symbol(im, f, s);
     }
 }
-void paint_tablero_18(image& im, int f) {
-    const double s = 48;
-    if (f == 0 || f == 17) {
-        paint_board_base(im, s);
-    } else if (f >= 1 && f <= 16) {
-        im.text(s / 2, s / 2 + 1, std::to_string(f), lamp_font, 26, rgb(255, 255, 255), 1, 1, 2, rgb(0, 0, 0));
-    }
-}
-
 // ---- the legend
 
 void paint_board(image& im, const lamp_theme& t, const legend_mark& m, double z) {
@@ -376,9 +367,6 @@ const bool registered = [] {
     auto board = def("stablero", 48, 48, 24, 24, 18);
     board.paint = [](image& im, int f) { paint_tablero(im, f); };
     engine::register_sprite(std::move(board));
-    auto board18 = def("stablero_18", 48, 48, 24, 24, 18);
-    board18.paint = [](image& im, int f) { paint_tablero_18(im, f); };
-    engine::register_sprite(std::move(board18));
     return true;
 }();
 
