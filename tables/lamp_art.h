@@ -1,10 +1,9 @@
 #pragma once
 // The lamps' pictures, painted by code in each machine's colours: lit bulbs (one frame per line
-// colour, shaped by the machine: hearts on Cute, stars on Rock...), lit number discs (frame n
-// shows n), Alien's run plates, Payaso's multiplier reels, the prize-lamp board's strip (on Alien it takes the holes' number
-// labels `stablero_18`), and
-// the legend of every room (the glass boards with the unlit sockets, badges, numbers and
-// payouts that the lamps light up over).
+// colour, shaped by the machine: hearts on Cute, stars on Rock...), lit number discs, Alien's
+// run plates, Payaso's multiplier reels, the prize-lamp board's strip (on Alien the board takes
+// the holes' number labels `stablero_18`), and the legend of every room (the glass boards with
+// the unlit sockets, badges, numbers and payouts that the lamps light up over).
 #include <string_view>
 
 #include "engine/paint.h"
