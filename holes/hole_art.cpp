@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -362,16 +361,30 @@ bool uses_number_labels(int mesa) { return mesa != 5 && mesa != 13 && mesa != 17
 }  // namespace
 
 const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa) {
-    // Looked up once per sprite and machine; the resource table never changes after start-up.
-    static std::map<std::pair<std::string, int>, const engine::sprite_def*> cache;
+    // Looked up once per sprite and machine (the resource table never changes after start-up),
+    // then found without building a name: the holes ask for these in every frame.
+    struct entry {
+        std::string base;
+        std::array<const engine::sprite_def*, 32> by_mesa{};
+        std::array<bool, 32> known{};
+        const engine::sprite_def* plain = nullptr;
+    };
+    static std::vector<entry> cache;
+    entry* e = nullptr;
+    for (entry& c : cache)
+        if (c.base == base) e = &c;
+    if (!e) {
+        cache.push_back(entry{std::string(base), {}, {}, engine::find_sprite(base)});
+        e = &cache.back();
+    }
     const int m = static_cast<int>(mesa);
-    auto key = std::make_pair(std::string(base), m == mesa ? m : -1);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    const engine::sprite_def* s = nullptr;
-    for (const look& l : looks)
-        if (l.mesa == m && m == mesa) s = engine::find_sprite(copy_name(base, l));
-    if (!s) s = engine::find_sprite(base);
-    cache.emplace(std::move(key), s);
-    return s;
+    if (m != mesa || m < 0 || m >= 32) return e->plain;
+    if (!e->known[m]) {
+        const engine::sprite_def* s = nullptr;
+        for (const look& l : looks)
+            if (l.mesa == m) s = engine::find_sprite(copy_name(base, l));
+        e->by_mesa[m] = s ? s : e->plain;
+        e->known[m] = true;
+    }
+    return e->by_mesa[m];
 }

@@ -1,5 +1,7 @@
 #include "holes/hole_labels.h"
 
+#include <array>
+
 #include "holes/hole_art.h"
 #include "holes/hueco.h"
 #include "holes/system_tab.h"
@@ -41,10 +43,17 @@ hole_label cute_label(int idd) {
 }  // namespace
 
 int halloween_colour(int idd) {
-    static constexpr int colours[4] = {16776960, 255, 16711935, 65280};  // lines 11..14: cyan, red, magenta, green
-    for (int line : scoring_row(mesa_halloween, idd).lines)
-        if (line >= 11 && line <= 14) return colours[line - 11];
-    return engine::c_white;
+    // By the colour line the hole counts, taken once from the scoring table.
+    static const std::array<int, 21> by_hole = [] {
+        static constexpr int colours[4] = {16776960, 255, 16711935, 65280};  // lines 11..14: cyan, red, magenta, green
+        std::array<int, 21> c;
+        c.fill(engine::c_white);
+        for (int i = 1; i <= 20; ++i)
+            for (int line : scoring_row(mesa_halloween, i).lines)
+                if (line >= 11 && line <= 14) c[i] = colours[line - 11];
+        return c;
+    }();
+    return idd >= 1 && idd <= 20 ? by_hole[idd] : engine::c_white;
 }
 
 hole_label label_for(int mesa, int idd, double estado) {

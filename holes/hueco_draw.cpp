@@ -132,6 +132,32 @@ void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& 
     }
 }
 
+// The prize lines each hole tests and Rock's jackpot lamps by hole, taken once from the scoring
+// table (the holes ask in every frame; the table builds its rows anew on each call).
+const std::vector<int>& tested_lines(int mesa, int idd) {
+    static std::array<std::vector<std::vector<int>>, 32> by_mesa;
+    static const std::vector<int> none;
+    if (mesa < 0 || mesa >= 32 || idd < 1 || idd > 26) return none;
+    auto& rows = by_mesa[mesa];
+    if (rows.empty()) {
+        rows.resize(27);
+        for (int i = 1; i <= 26; ++i)
+            for (int line : scoring_row(mesa, i).lines)
+                if (line >= 1 && line <= 14) rows[i].push_back(line);
+    }
+    return rows[idd];
+}
+
+const std::vector<jackpot_lamp>& rock_lamps(int idd) {
+    static const std::vector<std::vector<jackpot_lamp>> rows = [] {
+        std::vector<std::vector<jackpot_lamp>> r(21);
+        for (int i = 1; i <= 20; ++i) r[i] = scoring_row(21, i).lamps;
+        return r;
+    }();
+    static const std::vector<jackpot_lamp> none;
+    return idd >= 1 && idd <= 20 ? rows[idd] : none;
+}
+
 void misterio_draw(pinball_game& game, hueco& h, engine::canvas& c) {
     state_frame(c, game, h);
     if (h.estado != 0) return;
@@ -151,9 +177,8 @@ const hole_drawing_rule* hole_drawing_rule_of(int mesa) {
 bool one_short(const globals& g, int mesa, int idd) {
     const R* rule = hole_drawing_rule_of(mesa);
     if (!rule) return false;
-    for (int line : scoring_row(mesa, idd).lines)
-        if (line >= 1 && line <= 14 && rule->threshold[line] >= 0 && g.fruta[line] == rule->threshold[line])
-            return true;
+    for (int line : tested_lines(mesa, idd))
+        if (rule->threshold[line] >= 0 && g.fruta[line] == rule->threshold[line]) return true;
     return false;
 }
 
@@ -167,7 +192,7 @@ int rock_jackpot_hints(globals& g, int idd, std::array<int, 4>& frames) {
                                           {jackpot_lamp::Mayor, 5, 8},
                                           {jackpot_lamp::Minor, 5, 7},
                                           {jackpot_lamp::Mini, 4, 6}};
-    const std::vector<jackpot_lamp> own = scoring_row(21, idd).lamps;
+    const std::vector<jackpot_lamp>& own = rock_lamps(idd);
     int n = 0;
     for (const set_info& s : order) {
         bool lights_one = false;
