@@ -9,6 +9,7 @@
 
 #include "core/landing.h"
 #include "holes/hueco.h"
+#include "machines/poker/poker_cards.h"
 #include "tests/support/harness.h"
 
 #ifndef PINBALL_BUILD_DIR
@@ -40,8 +41,8 @@ struct scene {
 
 std::string shot(const scene& s) {
     test::harness h;
-    h.g().tutorial_visto = 1;
     h.start();
+    h.g().tutorial_visto = 1;  // no first-visit tutorial over the table
     h.goto_room(s.room);
     h.run(2);
     s.set_up(h);
@@ -105,6 +106,87 @@ TEST(HoleScreenshots, FiveTablesMidRound) {
              g.idmetro[4] = g.idmetro[9] = 1;
              g.fruta[1] = 4;
              for (int idd : {2, 4, 9}) take(h, idd, 5);
+         }},
+    };
+    for (const scene& s : scenes) {
+        const std::string path = shot(s);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+}
+
+// The other tables' looks, with their own hints.
+TEST(HoleScreenshots, TheOtherTables) {
+    const scene scenes[] = {
+        {"Pinball_Jungle",
+         [](test::harness& h) {
+             h.g().bolas = 2;
+             h.g().fruta[5] = 3;
+             for (int n : {6, 7, 8}) h.g().Numinic[n] = 1;
+             for (int idd : {6, 7, 8}) take(h, idd, 3);
+         }},
+        {"Pinball_777",
+         [](test::harness& h) {
+             h.g().bolas = 2;
+             h.g().fruta[9] = 3;
+             for (int n : {12, 13, 14}) h.g().Numinic[n] = 1;
+             for (int idd : {16, 17, 18}) take(h, idd, 1);
+             hole(h, 3)->random_estado = 20;
+         }},
+        {"Pinball_Payaso",
+         [](test::harness& h) {
+             h.g().bolas = 4;
+             h.g().fruta[10] = 5;
+             for (int n : {2, 3, 4, 5}) h.g().Numinic[n] = 1;
+             for (int idd : {2, 3, 4, 5}) take(h, idd, 4);
+             hole(h, 14)->random_estado = 18;
+         }},
+        {"Pinball_Misterio",
+         [](test::harness& h) {
+             h.g().bolas = 2;
+             h.g().fruta[3] = 3;
+             take(h, 1, 9);
+             take(h, 2, 9);
+         }},
+        {"Pinball_Dracula",
+         [](test::harness& h) {
+             h.g().bolas = 2;
+             h.g().regalo_dracula[3] = h.g().regalo_dracula[12] = h.g().regalo_dracula[18] = 1;
+             h.g().fruta[7] = 4;
+             take(h, 5, 1);
+             take(h, 9, 1);
+         }},
+        {"Pinball_Poker",
+         [](test::harness& h) {
+             h.g().bolas = 3;
+             for (hueco* x : h.each<hueco>())
+                 if (x->ide == 1 || x->ide == 21 || x->ide == 24) {  // pijas A, 4, 3
+                     x->estado = 1;
+                     h.game().create<estampa_pelotita>(x->x, x->y, x->depth - 1);
+                 }
+             for (int id : {1, 21, 24}) poker_mark_card(h.g(), id);
+         }},
+        {"Pinball_Alien",
+         [](test::harness& h) {
+             h.g().bolas = 4;
+             h.g().fruta[1] = 3;
+             for (int n : {13, 14, 15}) h.g().Numinic[n] = 1;
+             for (int idd : {17, 18, 19}) take(h, idd, 7);
+         }},
+        {"Pinball_Dinosaurs",
+         [](test::harness& h) {
+             h.g().bolas = 1;
+             h.g().regalo_dracula[7] = h.g().regalo_dracula[16] = 1;
+             h.g().fruta[3] = 4;
+             take(h, 10, 6);
+         }},
+        {"Pinball_Carnaval",
+         [](test::harness& h) {
+             h.g().bolas = 2;
+             h.g().fruta[5] = 3;
+             h.g().fruta[6] = 5;
+             take(h, 1, 2);
+             take(h, 3, 2);
+             for (hueco* x : h.each<hueco>()) x->alarma_carnaval = x->idd == 9 ? 1 : 0;
          }},
     };
     for (const scene& s : scenes) {
