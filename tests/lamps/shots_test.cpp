@@ -31,6 +31,7 @@ TEST_P(Shots, MidRound) {
     const round_state& s = GetParam();
     test::harness h;
     h.start();
+    h.g().tutorial_visto = 1;  // no first-visit tutorial over the table
     h.goto_room(s.room);
     h.run(90);  // past the room's fade-in
     auto& g = h.g();
