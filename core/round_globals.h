@@ -6,12 +6,33 @@
 
 #include "engine/fields.h"
 
+// Where the round stands, as the table buttons see it:
+//   idle        no round on the table (bets may be placed)
+//   running     balls in play, or the next one on its way (bet and play refused)
+//   window      the extra-ball window, its last 60 frames included (play stops, extra balls sold)
+//   end_pending the last ball or the stop has landed, a delayed round end still comes
+//   ended       the round end has run; a win may wait, a finished round stands on the table
+enum class round_phase { idle, running, window, end_pending, ended };
+
+const char* round_phase_name(round_phase p);
+// The phase named by a text; `fallback` for an unknown one.
+round_phase round_phase_from_name(const std::string& s, round_phase fallback);
+
 struct round_globals {
     double premios_pac = 0;  // PAC prizes lit this round
-    std::optional<double> _partidas_jugadas;  // rounds finished this run; created 0 on first use
+    round_phase _round_phase = round_phase::idle;
+    // Advert-policy counters of the round end; created by it when missing, never saved.
+    std::optional<double> _partidas_jugadas;        // rounds ended since the app started
+    std::optional<double> _interstitial_cooldown;   // rounds ended since the last interstitial
+    std::optional<double> _last_interstitial_time;  // running clock (ms) at the last interstitial
 
     void visit(engine::field_visitor& v) {
         v.num("premios_pac", premios_pac);
+        std::string phase = round_phase_name(_round_phase);
+        v.text("_round_phase", phase);
+        _round_phase = round_phase_from_name(phase, _round_phase);
         v.opt_num("_partidas_jugadas", _partidas_jugadas);
+        v.opt_num("_interstitial_cooldown", _interstitial_cooldown);
+        v.opt_num("_last_interstitial_time", _last_interstitial_time);
     }
 };

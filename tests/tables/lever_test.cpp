@@ -154,7 +154,10 @@ TEST_F(lever, master_volume_stays_down_with_the_sound_off) {
         SetUp();
         game->g.master_audio = 0;
         game->g.master_audiog = setting;
-        start("Pinball_Monkey");
+        // Entered from another room: a game that starts in a machine room turns the sound on
+        // (the sound button's game-start event).
+        start();
+        game->change_room_now("Pinball_Monkey");
         frames(30);
         EXPECT_EQ(game->g.master_audio, 0) << setting;
     }

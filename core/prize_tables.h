@@ -1,0 +1,93 @@
+#pragma once
+// The pay table of every machine: rows that turn the round's counters into a win (a multiple
+// of the bet) and prize flags, read by one settlement routine, and each machine's range of
+// prize flags, which the machine selector shows as the machine's progress.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/globals.h"
+
+class pinball_game;
+
+// A counter a row reads: line counter `fruta_i` or one of Rock's jackpot lamps.
+enum class prize_family { fruta, Mini, Minor, Mayor, Grand };
+struct prize_counter {
+    prize_family family = prize_family::fruta;
+    int i = 0;
+};
+double prize_counter_value(const globals& g, prize_counter c);
+
+enum class prize_test { above, equals };
+enum class prize_effect { set, add };
+
+// Pays when every counter passes the test: `above` (strictly above `threshold`) or `equals`.
+struct prize_row {
+    std::vector<prize_counter> counters;
+    prize_test test = prize_test::above;
+    double threshold = 0;
+    prize_effect effect = prize_effect::add;
+    double multiple = 0;            // times the bet
+    bool times_multiplier = false;  // Payaso: also times the random multiplier shown
+    std::array<int, 2> flags{};     // prize flags set when the row pays (0: none)
+
+    bool pays(const globals& g) const;
+};
+
+// A machine's own steps around its rows.
+enum class prize_step_before { none, dracula_gifts, card_board_hands, time_ball };
+enum class prize_step_after { none, metro_stations };
+
+struct prize_table {
+    int mesa = 0;
+    const char* machine = "";
+    prize_step_before before = prize_step_before::none;
+    std::vector<prize_row> rows;
+    prize_step_after after = prize_step_after::none;
+    bool first_row_only = false;  // the card board pays its best hand alone
+    bool pac_shot = false;        // PAC settles each shot by its streak (below)
+};
+
+// Every machine with a settlement; the fruit board (101, 102) settles its own wins.
+const std::vector<prize_table>& prize_tables();
+const prize_table* prize_table_of(int mesa);
+
+// Prize-flag ranges, for the machine selector.
+struct prize_flag_range {
+    int mesa = 0;
+    const char* machine = "";
+    int first = 0, last = 0;
+    bool dormant = false;  // no room selects the machine
+};
+std::span<const prize_flag_range> prize_flag_ranges();
+const prize_flag_range* prize_flag_range_of(int mesa);
+// Share (0..1) of a machine's range that is set; 0 for a machine without a range.
+double prize_progress(const globals& g, int mesa);
+
+// PAC: a hit pays 2 x level x streak times the bet; six hits in a row pay the jackpot.
+struct pac_level_prize {
+    int level = 0;
+    double per_streak = 0;  // multiple of the bet per hit of the streak
+    int flag = 0;
+};
+std::span<const pac_level_prize> pac_level_prizes();
+constexpr double pac_streak_top = 5;
+constexpr double pac_jackpot_mark = 999;
+constexpr double pac_jackpot_multiple = 999;
+constexpr int pac_jackpot_flag = 222;
+
+// What a settlement of the counters alone did.
+struct settle_result {
+    bool pac_jackpot = false;  // the prize flags must reach the disk at once
+};
+
+// The rows of `t` against the counters of `g`: sets or adds to `ganado`, sets flags. The PAC
+// shot advances or clears the streak. `multiplier` is Payaso's random multiplier (1..10).
+settle_result settle_rows(globals& g, const prize_table& t, double multiplier);
+
+// The settlement of the round on the current machine (the round end's third step): the
+// machine's own steps, its rows, and on PAC's jackpot the prize flags written at once.
+void prize_settlement(pinball_game& game);
+
+// The prize flags 1..249 to section "save" of the save file, in one opening.
+void scr_save_prize_flags(pinball_game& game);

@@ -1,0 +1,336 @@
+#include "core/round_actions.h"
+
+#include "core/ball.h"
+#include "core/buttons.h"
+#include "core/dispenser.h"
+#include "core/game.h"
+#include "core/lever.h"
+#include "core/modals.h"
+#include "core/round_clears.h"
+#include "core/round_end.h"
+#include "core/round_services.h"
+#include "core/round_state.h"
+#include "holes/hueco.h"
+
+namespace {
+
+constexpr double mesa_monkey = 1, mesa_777 = 3, mesa_payaso = 4, mesa_halloween = 5, mesa_time_balls = 14,
+                 mesa_dracula = 15, mesa_metro = 16, mesa_poker = 17, mesa_alien = 18, mesa_dinosaurs = 19,
+                 mesa_cute = 20, mesa_rock = 21, mesa_pac = 22, mesa_carnaval = 23;
+
+constexpr int payaso_multiplier_stop = 480, payaso_gifts = 550;
+constexpr int gift_line_draw = 61;
+constexpr int random_bonus_draw = 61;
+// A last bet below this stakes the minimum.
+constexpr double stake_floor = 20;
+// The extra ball needs more settled balls than this.
+constexpr double extra_ball_after = 4;
+
+void set_all(pinball_game& game, std::string_view object, std::string_view field, double v) {
+    for (engine::instance* i : game.each_named(object)) i->set_field(field, v);
+}
+void arm_all(pinball_game& game, std::string_view object, int alarm, int frames) {
+    for (engine::instance* i : game.each_named(object)) i->alarm[alarm] = frames;
+}
+void destroy_all(pinball_game& game, std::string_view object) {
+    for (engine::instance* i : game.each_named(object)) i->destroy();
+}
+
+void release_ball(pinball_game& game) {
+    for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
+}
+
+void arm_lever_countdown(pinball_game& game, int frames) {
+    for (palanca* p : game.each<palanca>()) p->alarm[1] = frames;
+}
+
+void clear_pac_lights(pinball_game& game) {
+    game.g.premios_pac = 0;
+    game.g.luz_entrante = 0;
+}
+
+void play(pinball_game& game, std::string_view sound) { game.audio.play(sound, 1, false); }
+
+// The machine's own set-up at a round start (step 7).
+void machine_setup(pinball_game& game, botones& play_button) {
+    auto& g = game.g;
+    if (g.mesa == mesa_payaso) {
+        // The gifts, the random-bonus draw and the first ball follow from these alarms.
+        play_button.alarm[0] = payaso_multiplier_stop;
+        play_button.alarm[1] = payaso_gifts;
+        set_all(game, "azar", "emped", 1);
+        return;
+    }
+    if (regalos) regalos(game);
+    if (g.mesa == mesa_metro) {
+        _reset_idmetro(game);
+        game.rng.randomize();
+        arm_all(game, "logica_metro", 0, 1);
+    }
+    for (int i = 1; i <= 3; ++i) g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(game.rng.irandom(16));
+    if (Regalos_Numeros) Regalos_Numeros(game);
+    if (g.mesa == mesa_dracula || g.mesa == mesa_dinosaurs) {
+        arm_all(game, "logica_dracula", 0, 1);
+        arm_all(game, "logica_medio_dracula", 0, 1);
+        play_button.alarm[0] = gift_line_draw;
+    }
+    destroy_all(game, "bola_tiempo");
+    if (g.mesa == mesa_777 || g.mesa == mesa_halloween)
+        for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
+}
+
+void clear_holes(pinball_game& game, bool all_marks) {
+    for (hueco* h : game.each<hueco>()) {
+        h->estado = 0;
+        h->alarma_carnaval = 0;
+        if (all_marks) {
+            h->reala = 0;
+            h->rot_feik = 0;
+        }
+    }
+}
+
+void remove_still_balls(pinball_game& game) {
+    destroy_all(game, "falsa_pelotita");
+    destroy_all(game, "estampa_pelotita");
+}
+
+}  // namespace
+
+void _reset_numinics(pinball_game& game) {
+    for (int i = 1; i <= 20; ++i) game.g.Numinic[static_cast<std::size_t>(i)] = 0;
+}
+
+void _reset_jackpots(pinball_game& game) {
+    auto& g = game.g;
+    for (int i = 1; i <= 4; ++i) g.Mini[static_cast<std::size_t>(i)] = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        g.Minor[k] = g.Mayor[k] = g.Grand[k] = 0;
+    }
+}
+
+void _reset_idmetro(pinball_game& game) {
+    for (int i = 1; i <= 20; ++i) game.g.idmetro[static_cast<std::size_t>(i)] = 0;
+}
+
+void _reset_frutas_poker_palos(pinball_game& game) {
+    auto& g = game.g;
+    // Lines 1 to 20 on every machine, and Carnaval's wheel flags up to 23.
+    const int last = g.mesa == mesa_carnaval ? 23 : 20;
+    for (int i = 1; i <= last; ++i) g.fruta[static_cast<std::size_t>(i)] = 0;
+    for (int i = 1; i <= 14; ++i) g.palo[static_cast<std::size_t>(i)] = 0;
+    for (int i = 1; i <= 4; ++i) g.color[static_cast<std::size_t>(i)] = 0;
+}
+
+void play_music_track(pinball_game& game) {
+    // One track at a time: a track the music buttons started would otherwise play on under it.
+    for (int n = 0; n <= 9; ++n)
+        if (const engine::sound_def* s = engine::find_sound_number(n)) game.audio.stop(s->name);
+    if (const engine::sound_def* s = engine::find_sound_number(static_cast<int>(game.g.cancion)))
+        game.audio.play(s, 0, true);
+}
+
+bool bet_takes_step(botones& caller) {
+    auto& gm = game();
+    auto& g = gm.g;
+    return caller.idd == 1 && g.saldo > 0 && !round_intro_sounds_playing(gm) && g.incierto == 0 && g.ganado == 0 &&
+           round_between_rounds(gm);
+}
+
+void boton_1(botones& caller) {
+    if (caller.idd != 1) return;
+    auto& gm = game();
+    auto& g = gm.g;
+    if (g.saldo <= 0) {
+        offer_coins(gm, false);
+        return;
+    }
+    if (!bet_takes_step(caller)) return;
+    clear_finished_round_for_bet();
+    round_phase_set(gm, round_phase::idle);
+    const double step = caller.suma;
+    if (bet_at_cap(g.apuesta)) {
+        // At the cap every further step takes nothing.
+        g.saldo -= bet_cap - g.apuesta > 0 ? bet_cap - g.apuesta : 0;
+        g.apuesta = bet_cap;
+        g.lastapuesta = g.apuesta;
+    } else if (money_at_most(g.apuesta + step, bet_cap)) {
+        if (g.inekite == 0) {
+            g.ganado = 0;
+            g.apuesta = step;
+            g.inekite = 1;
+        } else {
+            g.apuesta += step;
+        }
+        if (g.apuesta > bet_cap) g.apuesta = bet_cap;  // a sum over the cap by rounding alone
+        g.lastapuesta = g.apuesta;
+        g.saldo -= step;
+    } else {
+        g.saldo -= bet_cap - g.apuesta;
+        g.apuesta = bet_cap;
+        g.lastapuesta = g.apuesta;
+        if (g.inekite == 0) {
+            g.ganado = 0;
+            g.inekite = 1;
+        }
+    }
+    play(gm, "aumento");
+}
+
+void boton_2(botones& caller) {
+    if (caller.idd != 2) return;
+    auto& gm = game();
+    if (round_intro_sounds_playing(gm) || gm.audio.is_playing("audfin")) return;
+    const round_phase p = round_phase_now(gm);
+    if (p == round_phase::window)
+        round_stop(gm);
+    else if (p == round_phase::running || p == round_phase::end_pending)
+        return;  // a round runs, or its end still comes
+    else if (gm.g.ganado > 0)
+        round_collect(gm);
+    else
+        round_start(gm, caller);
+}
+
+void round_start(pinball_game& game, botones& play_button) {
+    auto& g = game.g;
+    if (g.mesa == mesa_pac) g.in_game_pac = 1;
+    g.cancion = static_cast<double>(game.rng.irandom(9));
+    play_music_track(game);
+    _reset_numinics(game);
+    clear_pac_lights(game);
+    _reset_jackpots(game);
+    set_all(game, "luz_pinball_v2", "active", 0);
+    for (engine::instance* l : game.each_named("luz_poker")) l->image_alpha = 0;
+    remove_still_balls(game);
+    clear_holes(game, true);
+    machine_setup(game, play_button);
+    if (g.mesa == mesa_cute || g.mesa == mesa_rock)
+        for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
+    _reset_frutas_poker_palos(game);
+    g.bolas = 0;
+    if (g.mesa == mesa_poker) {
+        if (Poker_Reset) Poker_Reset(game);
+        if (regalos_pokersito) regalos_pokersito(game);
+    }
+    if (g.mesa == mesa_monkey) {
+        play(game, "inicio");
+        play(game, "aregalo");
+    } else if (g.mesa == mesa_payaso) {
+        play(game, "inicio_payaso");
+    } else {
+        play(game, "aregalo");
+    }
+
+    bool ball_comes = g.mesa == mesa_payaso;  // the intro's alarm 2 releases it in every case
+    if (g.saldo <= 0 && g.apuesta <= 0) {
+        offer_coins(game, true);
+    } else if (g.saldo <= 0) {
+        ball_comes = true;  // the bet button's bets used the balance up: nothing more is taken
+    } else {
+        // A bet the bet button already paid stands as placed; otherwise the last bet, or the
+        // minimum below 20, is taken now.
+        if (!(g.inekite == 1 && g.apuesta > 0)) {
+            g.apuesta = g.lastapuesta < stake_floor ? minimum_stake : g.lastapuesta;
+            if (g.inekite == 0) g.saldo -= g.apuesta;
+        }
+        ball_comes = true;
+    }
+    if (ball_comes && g.mesa != mesa_payaso) release_ball(game);
+    if (ball_comes) round_phase_set(game, round_phase::running);
+}
+
+void round_collect(pinball_game& game) {
+    auto& g = game.g;
+    g.in_game_pac = 0;
+    clear_pac_lights(game);
+    _reset_numinics(game);
+    _reset_jackpots(game);
+    clear_holes(game, true);
+    g.saldo += g.ganado;
+    g.ganado = 0;
+    g.apuesta = 0;
+    remove_still_balls(game);
+    if (g.mesa == mesa_metro) _reset_idmetro(game);
+    if (g.mesa == mesa_poker && Poker_Reset) Poker_Reset(game);
+    _reset_frutas_poker_palos(game);
+    g.bolas = 0;
+    g.inekite = 0;
+    round_phase_set(game, round_phase::idle);
+}
+
+void round_end_path(pinball_game& game) {
+    auto& g = game.g;
+    // Without the piece that carries a delayed end, the round ends at once rather than never.
+    const auto arm_or_end = [&](std::string_view object, int alarm, int frames) {
+        if (!game.exists_named(object)) {
+            game_ending(game);
+            return;
+        }
+        arm_all(game, object, alarm, frames);
+    };
+    if (g.mesa == mesa_metro)
+        arm_or_end("disepensador", 5, 15);  // after the route payout
+    else if (g.mesa == mesa_poker)
+        arm_or_end("controles", 1, 10);  // the hand is paid first
+    else if (g.mesa == mesa_alien)
+        arm_or_end("disepensador", 0, 10);  // after the run detection
+    else if (g.mesa == mesa_carnaval && g.aumentador_brutal > 0)
+        arm_or_end("carnaval_ruleta", 2, 60);  // once the wheel has turned its steps
+    else
+        game_ending(game);
+}
+
+void round_stop(pinball_game& game) {
+    round_phase_set(game, round_phase::end_pending);
+    // The countdown has no more to decide; left armed it would end the round a second time
+    // (on Poker, put the payout off again).
+    arm_lever_countdown(game, -1);
+    round_end_path(game);
+    clear_holes(game, false);
+    game.g.incierto = 0;
+}
+
+void boton_3(botones& caller) {
+    if (caller.idd != 3) return;
+    auto& gm = game();
+    auto& g = gm.g;
+    if (g.apuesta == 0) return;
+    if (g.saldo > 0) {
+        // Sold only in the window, never between two free balls or while the end is pending.
+        if (g.bolas > extra_ball_after && round_window_open(gm)) {
+            g.incierto = 0;
+            arm_lever_countdown(gm, countdown_parked);
+            g.saldo -= g.apuesta;
+            release_ball(gm);
+            play(gm, g.mesa == mesa_payaso ? "aumento_payaso" : "inicio");
+            round_phase_set(gm, round_phase::running);
+        }
+        return;
+    }
+    offer_coins(gm, true);
+}
+
+void boton_4(botones& caller) {
+    if (caller.idd != 8) return;
+    auto& gm = game();
+    auto& g = gm.g;
+    if (!gm.exists_named("bola_tiempo") || !(g.chancesperror > 0)) return;
+    g.chancesperror -= 1;
+    if (g.mesa != mesa_time_balls) return;
+    if (gm.exists<ball>()) {
+        if (disepensador* d = gm.first<disepensador>())
+            for (ball* b : gm.each<ball>()) {
+                b->x = d->x;
+                b->y = d->y;
+            }
+    } else if (g.bolas > extra_ball_after) {
+        release_ball(gm);
+    }
+    if (Tiempo_System) Tiempo_System(gm);
+    g.incierto = 0;
+    arm_lever_countdown(gm, countdown_parked);
+    g.saldo -= g.apuesta;
+    play(gm, "inicio");
+}
