@@ -1,6 +1,7 @@
 #include "core/round_actions.h"
 
 #include "core/ball.h"
+#include "core/ball_rule.h"
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
@@ -10,13 +11,18 @@
 #include "core/round_end.h"
 #include "core/round_services.h"
 #include "core/round_state.h"
+#include "dormant/time_balls.h"
 #include "holes/hueco.h"
+#include "holes/number_runs.h"
+#include "machines/carnival/carnival_end.h"
+#include "machines/poker/poker_cards.h"
+#include "machines/poker/poker_payout.h"
 
 namespace {
 
 constexpr double mesa_monkey = 1, mesa_777 = 3, mesa_payaso = 4, mesa_halloween = 5, mesa_time_balls = 14,
-                 mesa_dracula = 15, mesa_metro = 16, mesa_poker = 17, mesa_alien = 18, mesa_dinosaurs = 19,
-                 mesa_cute = 20, mesa_rock = 21, mesa_pac = 22, mesa_carnaval = 23;
+                 mesa_dracula = 15, mesa_metro = 16, mesa_poker = 17, mesa_dinosaurs = 19,
+                 mesa_cute = 20, mesa_rock = 21, mesa_pac = 22;
 
 constexpr int payaso_multiplier_stop = 480, payaso_gifts = 550;
 constexpr int gift_line_draw = 61;
@@ -74,7 +80,7 @@ void machine_setup(pinball_game& game, botones& play_button) {
         arm_all(game, "logica_medio_dracula", 0, 1);
         play_button.alarm[0] = gift_line_draw;
     }
-    destroy_all(game, "bola_tiempo");
+    remove_time_balls(game);
     if (g.mesa == mesa_777 || g.mesa == mesa_halloween)
         for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
 }
@@ -116,9 +122,9 @@ void _reset_idmetro(pinball_game& game) {
 
 void _reset_frutas_poker_palos(pinball_game& game) {
     auto& g = game.g;
-    // Lines 1 to 20 on every machine, and Carnaval's wheel flags up to 23.
-    const int last = g.mesa == mesa_carnaval ? 23 : 20;
-    for (int i = 1; i <= last; ++i) g.fruta[static_cast<std::size_t>(i)] = 0;
+    // With the run flags cleared too, lines 1 to 20 end at 0 everywhere, 21 to 23 on Carnaval.
+    for (int i = 1; i <= 17; ++i) g.fruta[static_cast<std::size_t>(i)] = 0;
+    frutas_reset(game);
     for (int i = 1; i <= 14; ++i) g.palo[static_cast<std::size_t>(i)] = 0;
     for (int i = 1; i <= 4; ++i) g.color[static_cast<std::size_t>(i)] = 0;
 }
@@ -211,8 +217,8 @@ void round_start(pinball_game& game, botones& play_button) {
     _reset_frutas_poker_palos(game);
     g.bolas = 0;
     if (g.mesa == mesa_poker) {
-        if (Poker_Reset) Poker_Reset(game);
-        if (regalos_pokersito) regalos_pokersito(game);
+        Poker_Reset(game);
+        regalos_pokersito(game);
     }
     if (g.mesa == mesa_monkey) {
         play(game, "inicio");
@@ -253,7 +259,7 @@ void round_collect(pinball_game& game) {
     g.apuesta = 0;
     remove_still_balls(game);
     if (g.mesa == mesa_metro) _reset_idmetro(game);
-    if (g.mesa == mesa_poker && Poker_Reset) Poker_Reset(game);
+    if (g.mesa == mesa_poker) Poker_Reset(game);
     _reset_frutas_poker_palos(game);
     g.bolas = 0;
     g.inekite = 0;
@@ -262,24 +268,34 @@ void round_collect(pinball_game& game) {
 
 void round_end_path(pinball_game& game) {
     auto& g = game.g;
+    const ball_rule* r = ball_rule_of(static_cast<int>(g.mesa));
     // Without the piece that carries a delayed end, the round ends at once rather than never.
-    const auto arm_or_end = [&](std::string_view object, int alarm, int frames) {
-        if (!game.exists_named(object)) {
+    const auto delayed = [&](std::string_view piece, const auto& arm) {
+        if (game.exists_named(piece))
+            arm();
+        else
             game_ending(game);
-            return;
-        }
-        arm_all(game, object, alarm, frames);
     };
-    if (g.mesa == mesa_metro)
-        arm_or_end("disepensador", 5, 15);  // after the route payout
-    else if (g.mesa == mesa_poker)
-        arm_or_end("controles", 1, 10);  // the hand is paid first
-    else if (g.mesa == mesa_alien)
-        arm_or_end("disepensador", 0, 10);  // after the run detection
-    else if (g.mesa == mesa_carnaval && g.aumentador_brutal > 0)
-        arm_or_end("carnaval_ruleta", 2, 60);  // once the wheel has turned its steps
-    else
-        game_ending(game);
+    switch (r ? r->end : rule_end::game_ending_now) {
+        case rule_end::metro_dispenser:  // after the route payout
+            delayed("disepensador", [&] { arm_all(game, "disepensador", 5, 15); });
+            break;
+        case rule_end::poker_controller:  // the hand is paid first
+            delayed("controles", [&] { poker_pay_hand_in(game, 10); });
+            break;
+        case rule_end::alien_dispenser:  // after the run detection
+            delayed("disepensador", [&] { arm_all(game, "disepensador", 0, 10); });
+            break;
+        case rule_end::carnaval_wheel:  // once the wheel has turned its steps
+            if (g.aumentador_brutal <= 0)
+                game_ending(game);
+            else
+                delayed("carnaval_ruleta", [&] { carnaval_end_after_steps(game, 60); });
+            break;
+        case rule_end::game_ending_now:
+            game_ending(game);
+            break;
+    }
 }
 
 void round_stop(pinball_game& game) {

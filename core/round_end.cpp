@@ -44,7 +44,7 @@ void advert_policy(pinball_game& game) {
         if (video && !game.exists<obj_modal_reward>()) {
             open_modal_reward("x2 GANANCIA", "Mira un video y gana " + scr_format_big_number(g.ganado * 2), "duplicar");
             log_line("ADS GAME_ENDING >> Modal x2 creado, ganado=" + num(g.ganado));
-        } else if (interstitial_permitted && *g._interstitial_loaded) {
+        } else if (interstitial_permitted && scr_admob_interstitial_ready(game)) {
             show_interstitial_now(game);
             log_line("ADS GAME_ENDING >> Interstitial mostrado");
         }
@@ -54,7 +54,7 @@ void advert_policy(pinball_game& game) {
             open_modal_reward("BOOST DE SUERTE", "Mira un video y DUPLICA tu proxima ganancia!", "boost_apuesta");
             g._partidas_perdidas_seguidas = 0;
             log_line("ADS GAME_ENDING >> Modal BOOST creado (3 perdidas)");
-        } else if (interstitial_permitted && *g._interstitial_loaded) {
+        } else if (interstitial_permitted && scr_admob_interstitial_ready(game)) {
             show_interstitial_now(game);
             log_line("ADS GAME_ENDING >> No gano, interstitial normal");
         }

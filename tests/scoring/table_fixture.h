@@ -118,8 +118,11 @@ protected:
     }
     void land(hueco* h) {
         drop_ball(h);
+        const double ended_before = gm->g.game_final;
         frames(1);
-        ASSERT_EQ(h->estado, 1) << "no landing in hole " << h->idd;
+        // A landing that ends the round leaves every hole empty again (the round end frees them).
+        const bool ended_now = ended_before == 0 && gm->g.game_final == 1;
+        ASSERT_TRUE(h->estado == 1 || ended_now) << "no landing in hole " << h->idd;
     }
     // Frees every hole again, as the round flow does between rounds.
     void free_holes() {
