@@ -5,6 +5,7 @@
 #include "machines/poker/poker_cards.h"
 #include "machines/poker/poker_hints.h"
 #include "tests/holedraw/hole_fixture.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -450,6 +451,30 @@ TEST_F(HoleDraw, MisterioDrawsInItsOwnOrder) {
     c = draw(h);
     EXPECT_EQ(c.hole_frames(), frames_t{1});
     EXPECT_EQ(c.got.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The same in the real Dracula room, headless with no picture at all: the draw events still run.
+TEST(HeadlessRoom, DraculaGiftHolesAreMarkedWithoutAPicture) {
+    test::harness_options o;
+    o.offscreen = false;  // the engine's null canvas
+    test::harness h(o);
+    h.start();
+    h.g().tutorial_visto = 1;
+    h.goto_room("Pinball_Dracula");
+    h.run(1);
+    for (hueco* x : h.each<hueco>()) EXPECT_EQ(x->sisoyjaja, 0) << x->idd;
+    h.g().regalo_dracula[11] = 1;
+    h.run(1);
+    int marked = 0;
+    for (hueco* x : h.each<hueco>()) {
+        EXPECT_EQ(x->sisoyjaja, x->idd == 11 ? 1 : 0) << x->idd;
+        marked += x->sisoyjaja == 1;
+    }
+    EXPECT_EQ(marked, 1);
 }
 
 }  // namespace

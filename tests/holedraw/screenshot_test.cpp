@@ -1,6 +1,7 @@
 // Five tables mid-round, with taken holes, one-short highlights, run hints, random-bonus marks
 // and each machine's own hints, written as PNG under the build folder (holedraw_shots/) so the
-// pictures can be looked at. The test checks the hints it set up are the ones drawn.
+// pictures can be looked at (downscaled to a 540 x 1229 window, the labels must still read). The
+// test checks that each picture was written; what each hole draws is tested on its own elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
