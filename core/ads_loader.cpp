@@ -250,6 +250,9 @@ void scr_admob_handle_resume(pinball_game& game) {
     for (engine::instance* u : game.each_named("usuario"))
         if (u->get_field("_esperando_nombre").value_or(0) != 0) onboarding = true;
     if (onboarding || *g._app_open_block > 0) return;
+    // Back from outside while our own full-screen advert still covers the game: not a return
+    // that calls for another advert on top of it.
+    if (game.ads().showing()) return;
     scr_admob_loader_init(game);
     if (game.ads().is_loaded(engine::ad_kind::app_open)) {
         game.ads().show(engine::ad_kind::app_open);

@@ -175,6 +175,20 @@ TEST_P(FlowResume, AppOpenOnResume) {
 INSTANTIATE_TEST_SUITE_P(Cases, FlowResume, ::testing::ValuesIn(resume_rows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Flow, ResumeUnderAShowingAdvertShowsNothingMore) {
+    boot();
+    ads().script(ad_kind::interstitial, {{true, 1}});
+    ads().script(ad_kind::app_open, {{true, 1}});
+    scr_admob_request_load(gm(), "interstitial");
+    scr_admob_request_load(gm(), "app_open");
+    h->run(2);
+    ASSERT_TRUE(scr_admob_show_interstitial(gm()));
+    g()._app_open_block = 0.0;
+    h->resume();
+    EXPECT_EQ(ads().shows(ad_kind::app_open), 0);
+    EXPECT_EQ(g()._app_open_loaded, true);  // still there for a later resume
+}
+
 TEST_F(Flow, ResumeCreatesAMissingBlock) {
     boot();
     g()._app_open_block.reset();
