@@ -128,6 +128,7 @@ TEST_F(front, navigation_button_acts_on_release_and_respects_only_the_dialogs) {
     for (auto* d : h->each<obj_modal_reward>()) d->destroy();
 
     engine::instance* ranking = create_named("obj_ranking");
+    ranking->persistent = true;  // as the real overlay: it outlives the room change below
     h->run(1);
     h->tap(b->x, b->y);
     EXPECT_EQ(h->room(), "rm_Loading");
