@@ -8,10 +8,11 @@
 #include "core/input_guard.h"
 #include "core/modals.h"
 #include "core/round_actions.h"
-#include "core/round_services.h"
 #include "core/round_state.h"
 #include "core/save.h"
 #include "holes/hueco.h"
+#include "tables/azar.h"
+#include "tables/regalos.h"
 
 ENGINE_REGISTER_OBJECT(botones)
 
@@ -117,19 +118,19 @@ void botones::on_alarm(int n) {
     if (g.mesa == mesa_payaso) {
         switch (n) {
             case 0:  // the multiplier stops
-                for (engine::instance* a : gm.each_named("azar")) a->set_field("emped", 0);
+                for (azar* a : gm.each<azar>()) a->emped = 0;
                 break;
             case 1:  // the gifts of the intro
                 gm.audio.play("aregalo", 1, false);
                 gm.audio.stop("inicio_payaso");
-                if (regalos) regalos(gm);
+                regalos(gm);
                 _reset_numinics(gm);
                 _reset_jackpots(gm);
                 g.premios_pac = 0;
                 g.luz_entrante = 0;
                 for (hueco* h : gm.each<hueco>()) h->reala = 0;
                 for (int i = 1; i <= 3; ++i) g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(gm.rng.irandom(16));
-                if (Regalos_Numeros) Regalos_Numeros(gm);
+                Regalos_Numeros(gm);
                 for (hueco* h : gm.each<hueco>()) h->alarm[1] = 61;
                 alarm[2] = 60;
                 break;

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/round_services.h"
 #include "core/save_keys.h"
+#include "tables/azar.h"
 
 namespace {
 
@@ -245,14 +246,6 @@ settle_result settle_pac(globals& g) {
     return r;
 }
 
-// Payaso's random multiplier: the frame the display stopped on.
-double shown_multiplier(pinball_game& game) {
-    engine::instance* azar = game.first_named("azar");
-    if (!azar) return 1;
-    const double f = std::floor(azar->image_index);
-    return f < 1 ? 1 : (f > 10 ? 10 : f);
-}
-
 }  // namespace
 
 double prize_counter_value(const globals& g, prize_counter c) {
@@ -349,7 +342,8 @@ void prize_settlement(pinball_game& game) {
         case prize_step_before::none:
             break;
     }
-    const double multiplier = g.mesa == 4 ? shown_multiplier(game) : 1;
+    // Payaso's random multiplier: the frame its display stopped on.
+    const double multiplier = g.mesa == 4 ? tables::azar_multiplier(game) : 1;
     const settle_result r = settle_rows(g, *t, multiplier);
     if (r.pac_jackpot) scr_save_prize_flags(game);
     if (t->after == prize_step_after::metro_stations)

@@ -17,6 +17,9 @@
 #include "machines/carnival/carnival_end.h"
 #include "machines/poker/poker_cards.h"
 #include "machines/poker/poker_payout.h"
+#include "tables/azar.h"
+#include "tables/luz_pinball_v2.h"
+#include "tables/regalos.h"
 
 namespace {
 
@@ -32,9 +35,6 @@ constexpr double stake_floor = 20;
 // The extra ball needs more settled balls than this.
 constexpr double extra_ball_after = 4;
 
-void set_all(pinball_game& game, std::string_view object, std::string_view field, double v) {
-    for (engine::instance* i : game.each_named(object)) i->set_field(field, v);
-}
 void arm_all(pinball_game& game, std::string_view object, int alarm, int frames) {
     for (engine::instance* i : game.each_named(object)) i->alarm[alarm] = frames;
 }
@@ -64,17 +64,17 @@ void machine_setup(pinball_game& game, botones& play_button) {
         // The gifts, the random-bonus draw and the first ball follow from these alarms.
         play_button.alarm[0] = payaso_multiplier_stop;
         play_button.alarm[1] = payaso_gifts;
-        set_all(game, "azar", "emped", 1);
+        for (azar* a : game.each<azar>()) a->emped = 1;
         return;
     }
-    if (regalos) regalos(game);
+    regalos(game);
     if (g.mesa == mesa_metro) {
         _reset_idmetro(game);
         game.rng.randomize();
         arm_all(game, "logica_metro", 0, 1);
     }
     for (int i = 1; i <= 3; ++i) g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(game.rng.irandom(16));
-    if (Regalos_Numeros) Regalos_Numeros(game);
+    Regalos_Numeros(game);
     if (g.mesa == mesa_dracula || g.mesa == mesa_dinosaurs) {
         arm_all(game, "logica_dracula", 0, 1);
         arm_all(game, "logica_medio_dracula", 0, 1);
@@ -207,7 +207,7 @@ void round_start(pinball_game& game, botones& play_button) {
     _reset_numinics(game);
     clear_pac_lights(game);
     _reset_jackpots(game);
-    set_all(game, "luz_pinball_v2", "active", 0);
+    for (luz_pinball_v2* l : game.each<luz_pinball_v2>()) l->active = 0;
     for (engine::instance* l : game.each_named("luz_poker")) l->image_alpha = 0;
     remove_still_balls(game);
     clear_holes(game, true);

@@ -278,7 +278,9 @@ TEST_F(RoundFlow, PayasoIntro) {
     tap_button(2);
     EXPECT_EQ(g().saldo, 990);
     ASSERT_TRUE(h->run_until([&] { return play->alarm[1] == -1; }, 560));
-    EXPECT_EQ(g().Numinic[3] + g().Numinic[1], 0);  // unless the gifts lit them
+    // The number lights were cleared before the gifts lit their numbers.
+    const bool gift3 = g().yamelaregalaste1 == 3 || g().yamelaregalaste2 == 3;
+    EXPECT_EQ(g().Numinic[3], gift3 ? 1 : 0);
     EXPECT_TRUE(gm().audio.is_playing("aregalo"));
     EXPECT_FALSE(gm().audio.is_playing("inicio_payaso"));
     for (hueco* hl : h->each<hueco>()) EXPECT_EQ(hl->alarm[1], 61);
