@@ -47,6 +47,9 @@ void botones::on_create() {
     round_phase_set(game(), round_phase::idle);
 }
 
+// The stored phase follows the table every frame, so that what a dump shows is current.
+void botones::on_step() { round_phase_now(game()); }
+
 void botones::look(bool pressed) { set_sprite(pressed ? "sbotones_1" : "sbotones"); }
 
 bool botones::pressed_look() const { return sprite_index && sprite_index->name == "sbotones_1"; }

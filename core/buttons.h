@@ -20,6 +20,7 @@ public:
     double xx = 1, yy = 1;  // drawn scale, easing toward the instance's scale
 
     void on_create() override;
+    void on_step() override;
     void on_alarm(int n) override;
     void on_mouse_leave() override;
     void on_pressed() override;

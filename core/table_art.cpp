@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "frontend/ball_skins.h"
@@ -135,8 +136,10 @@ void paint_button(image& im, int f, bool pressed) {
     im.vertical_gradient(6, d + 4, 220, 60, top, bottom);
     im.stroke_round_rect(0, d, 232, 96, 24, 4, engine::shade(l.bottom, 0.45));
     if (!pressed) im.fill_round_rect(24, 10, 184, 14, 7, rgba{255, 255, 255, 90});
+    // Longer labels ("BOLA EXTRA", "REINTENTAR") take a smaller size to stay on the face.
+    const double size = std::string_view(l.text).size() > 7 ? 29 : 36;
     if (*l.text)
-        im.text(116, d + 50, l.text, "new_font", 36, rgb(255, 255, 255), 1, 1, 3, engine::shade(l.bottom, 0.35));
+        im.text(116, d + 50, l.text, "new_font", size, rgb(255, 255, 255), 1, 1, 3, engine::shade(l.bottom, 0.35));
 }
 
 void paint_entrance(image& im, int) {

@@ -1,0 +1,118 @@
+// A whole round through the real binary, headless, driven by an input script: enter
+// Pinball_Jungle, bet, play, pull and release the lever until the round ends, collect.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// Buttons of the Jungle table and the notice's "No gracias", in room coordinates.
+constexpr const char* bet = "250 2655";
+constexpr const char* play = "520 2655";
+constexpr const char* no_gracias = "600 1740";
+
+// Bet, play, a pull of the lever every 150 frames (a pull with no ball in the lane launches
+// nothing; the pulls start below the dialogs' box, so that they never touch an offer's buttons),
+// then decline the double-win offer if one stands and press play to collect.
+std::string round_script(int& last_frame) {
+    std::ostringstream s;
+    s << "150 tap " << bet << "\n160 tap " << play << "\n";
+    int f = 200;
+    for (int i = 0; i < 30; ++i, f += 150)
+        s << f << " press 600 1950\n" << f + 10 << " move 600 2100\n" << f + 20 << " move 600 2250\n"
+          << f + 30 << " release 600 2250\n";
+    f += 600;  // the window runs out and the lock-out ends
+    s << f << " tap " << no_gracias << "\n" << f + 40 << " tap " << play << "\n" << f + 60 << " shot end.png\n";
+    last_frame = f + 61;
+    return s.str();
+}
+
+class RoundBinary : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "pinball-round-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // One run with a fresh returning player's save (tutorial already seen) and seed `seed`.
+    int run(int seed) {
+        const fs::path data = dir / ("data" + std::to_string(seed));
+        fs::create_directories(data);
+        std::ofstream(data / "savedata.ini") << "[save1]\ntutorial_visto=1\nsaldo 1=10000\n[Usuario]\nName=\"Tester\"\n";
+        int frames = 0;
+        std::ofstream(dir / "script.txt") << round_script(frames);
+        const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                std::string(PINBALL_BINARY) + "' --headless --data-dir '" + data.string() +
+                                "' --seed " + std::to_string(seed) + " --room Pinball_Jungle --input script.txt" +
+                                " --frames " + std::to_string(frames) + " --state state.json > out.txt 2> err.txt";
+        const int st = std::system(cmd.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    fs::path data(int seed) { return dir / ("data" + std::to_string(seed)); }
+};
+
+double saved_balance(const std::string& ini) {
+    std::smatch m;
+    const std::regex key(R"(saldo 1=([-0-9.e+]+))");
+    return std::regex_search(ini, m, key) ? std::stod(m[1]) : -1;
+}
+
+TEST_F(RoundBinary, JungleRoundBetPlayLeverCollect) {
+    // A won round shows the flags on disk; the balls fall as the seed says, so a few seeds are
+    // tried until one round is won. Every run must end its round and save a matching balance.
+    bool won = false;
+    for (int seed = 7; seed < 40 && !won; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_EQ(run(seed), 0) << slurp(dir / "err.txt");
+        const std::string log = slurp(data(seed) / "game.log");
+        const std::regex end_line(R"(ADS GAME_ENDING >> ganado=([0-9.]+) partida=1 cooldown=1 perdidas=[01])");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, end_line)) << "no round end in the log:\n" << log;
+        const double ganado = std::stod(m[1]);
+
+        const auto state = nlohmann::json::parse(slurp(dir / "state.json"));
+        const std::string ini = slurp(data(seed) / "savedata.ini");
+        EXPECT_EQ(state["room"], "Pinball_Jungle");
+        EXPECT_DOUBLE_EQ(state["saldo"].get<double>(), saved_balance(ini));
+        EXPECT_TRUE(fs::exists(dir / "end.png"));
+        if (!(ganado > 0)) continue;
+        won = true;
+        // Collected: the win is in the balance, saved by the play button's release.
+        EXPECT_EQ(state["ganado"], 0);
+        EXPECT_DOUBLE_EQ(state["saldo"].get<double>(), 10000 - 10 + ganado);
+        // The flags the round set are on disk: only the round end writes them after start-up.
+        int set = 0;
+        for (int i = 1; i <= 249; ++i) {
+            if (state["respuesta_" + std::to_string(i)] != 1) continue;
+            ++set;
+            EXPECT_NE(ini.find("global.respuesta[" + std::to_string(i) + "]=1"), std::string::npos) << i;
+        }
+        EXPECT_GT(set, 0);
+    }
+    EXPECT_TRUE(won) << "no seed won a round";
+}
+
+}  // namespace
