@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/prize_tables.h"
+#include "frontend/selector.h"
+#include "tables/room_ids.h"
 
 namespace {
 
@@ -174,6 +176,21 @@ TEST(PrizeFlagRanges, ProgressIsTheShareSet) {
     EXPECT_DOUBLE_EQ(prize_progress(g, 5), 2.0 / 14);
     EXPECT_EQ(prize_progress(g, 1), 0);
     EXPECT_EQ(prize_progress(g, 101), 0);  // the fruit board keeps its own
+}
+
+// The machine selector counts the same ranges as the pay table sets.
+TEST(PrizeFlagRanges, TheSelectorCountsTheSameRanges) {
+    int seen = 0;
+    for (int i = 0; auto m = selector_machine_of(i); ++i, ++seen) {
+        SCOPED_TRACE(std::string(m->room));
+        const tables::machine_room* room = tables::find_machine_room(m->room);
+        ASSERT_NE(room, nullptr);
+        const prize_flag_range* r = prize_flag_range_of(room->mesa);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(m->flags.first, r->first);
+        EXPECT_EQ(m->flags.last, r->last);
+    }
+    EXPECT_EQ(seen, 15);
 }
 
 TEST(PrizeTables, FruitBoardSettlesItsOwnWins) {
