@@ -5,6 +5,7 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/landing.h"
 #include "core/lever.h"
 #include "core/modals.h"
 #include "core/round_clears.h"
@@ -38,10 +39,6 @@ constexpr double extra_ball_after = 4;
 void arm_all(pinball_game& game, std::string_view object, int alarm, int frames) {
     for (engine::instance* i : game.each_named(object)) i->alarm[alarm] = frames;
 }
-void destroy_all(pinball_game& game, std::string_view object) {
-    for (engine::instance* i : game.each_named(object)) i->destroy();
-}
-
 void release_ball(pinball_game& game) {
     for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
 }
@@ -97,8 +94,8 @@ void clear_holes(pinball_game& game, bool all_marks) {
 }
 
 void remove_still_balls(pinball_game& game) {
-    destroy_all(game, "falsa_pelotita");
-    destroy_all(game, "estampa_pelotita");
+    for (falsa_pelotita* b : game.each<falsa_pelotita>()) b->destroy();
+    for (estampa_pelotita* s : game.each<estampa_pelotita>()) s->destroy();
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ void play_music_track(pinball_game& game) {
     for (int n = 0; n <= 9; ++n)
         if (const engine::sound_def* s = engine::find_sound_number(n)) game.audio.stop(s->name);
     if (const engine::sound_def* s = engine::find_sound_number(static_cast<int>(game.g.cancion)))
-        game.audio.play(s, 0, true);
+        game.audio.play(s, 1, true);
 }
 
 bool bet_takes_step(botones& caller) {
