@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/binary.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using test::slurp;
 
 // Monkey's buttons and lever, in room coordinates; the notice dialog's "VER VIDEO" and the
 // advert's close button on the screen layer, which on this table matches the room.
@@ -35,32 +32,25 @@ constexpr const char* round_script =
 
 class AdvertsBinary : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball-ads-e2e"};
+    fs::path dir = tmp.path;
     std::string log;
     nlohmann::json state;
 
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pinball-ads-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.ok());
         // A returning player with ten coins left, who has seen the tutorial.
         std::ofstream(dir / "savedata.ini") << "[save1]\ntutorial_visto=1\nsaldo 1=10\n[Usuario]\nName=\"Tester\"\n";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     int run(const std::string& ads, const std::string& script, int frames) {
         std::ofstream(dir / "input.txt") << script;
-        const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(PINBALL_BINARY) + "' --headless --ads " + ads +
-                                " --room Pinball_Monkey --seed 5 --date 2026-03-10 --data-dir . --input input.txt"
-                                " --frames " + std::to_string(frames) + " --state state.json > out.txt 2> err.txt";
-        const int st = std::system(cmd.c_str());
+        const int st = test::run_binary(dir, "--headless --ads " + ads +
+                                                  " --room Pinball_Monkey --seed 5 --date 2026-03-10 --data-dir . "
+                                                  "--input input.txt --frames " + std::to_string(frames) +
+                                                  " --state state.json");
         log = slurp(dir / "game.log");
         state = nlohmann::json::parse(slurp(dir / "state.json"), nullptr, false);
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return st;
     }
     bool logged(const std::string& line) const { return log.find(line) != std::string::npos; }
     // Position of a line in the log, npos when missing.

@@ -12,65 +12,30 @@
 
 #include "app/run.h"
 #include "engine/room.h"
+#include "tests/support/binary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-struct png_size {
-    bool ok = false;
-    std::uint32_t w = 0, h = 0;
-};
-
-// Width and height from the IHDR chunk that every PNG starts with.
-png_size read_png_size(const fs::path& p) {
-    std::string s = slurp(p);
-    png_size r;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (s.size() < 24 || s.compare(0, 8, reinterpret_cast<const char*>(sig), 8) != 0 || s.compare(12, 4, "IHDR") != 0)
-        return r;
-    auto be32 = [&](std::size_t at) {
-        return (std::uint32_t(static_cast<unsigned char>(s[at])) << 24) |
-               (std::uint32_t(static_cast<unsigned char>(s[at + 1])) << 16) |
-               (std::uint32_t(static_cast<unsigned char>(s[at + 2])) << 8) |
-               std::uint32_t(static_cast<unsigned char>(s[at + 3]));
-    };
-    r.ok = true;
-    r.w = be32(16);
-    r.h = be32(20);
-    return r;
-}
+using test::png_size;
+using test::read_png_size;
+using test::slurp;
 
 class Binary : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball-e2e"};
+    fs::path dir = tmp.path;
     std::string out, err;
 
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pinball-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { ASSERT_TRUE(tmp.ok()); }
 
     // Runs the binary in the temporary folder; returns its exit status.
     int run(const std::string& args) {
-        std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                          std::string(PINBALL_BINARY) + "' " + args + " > out.txt 2> err.txt";
-        int st = std::system(cmd.c_str());
+        const int st = test::run_binary(dir, args);
         out = slurp(dir / "out.txt");
         err = slurp(dir / "err.txt");
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return st;
     }
 
     // The size the first room is drawn at: the room's own size.

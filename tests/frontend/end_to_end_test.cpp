@@ -10,40 +10,28 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/binary.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using test::slurp;
 
 class front_door : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball-front"};
+    fs::path dir = tmp.path;
     std::string err;
 
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pinball-front-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { ASSERT_TRUE(tmp.ok()); }
     // Runs the game with a script; returns the state it left.
     nlohmann::json play(const std::string& script, const std::string& args) {
         std::ofstream(dir / "script.txt") << script;
-        const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(PINBALL_BINARY) + "' --headless --data-dir D --seed 7 --ads none " +
-                                "--input script.txt --state st.json " + args + " > out.txt 2> err.txt";
-        const int st = std::system(cmd.c_str());
+        const int st = test::run_binary(dir, "--headless --data-dir D --seed 7 --ads none --input script.txt "
+                                                  "--state st.json " + args);
         err = slurp(dir / "err.txt");
-        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << err;
+        EXPECT_TRUE(st == 0) << err;
         return nlohmann::json::parse(slurp(dir / "st.json"), nullptr, false);
     }
     std::string save() { return slurp(dir / "D" / "savedata.ini"); }
