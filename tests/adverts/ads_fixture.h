@@ -13,6 +13,8 @@
 #include "core/lever.h"
 #include "engine/engine.h"
 #include "tests/support/harness.h"
+#include "tests/support/saved.h"
+#include "tests/support/standin.h"
 
 namespace adverts_test {
 
@@ -22,10 +24,8 @@ using outcome = engine::simulated_ads::outcome;
 
 // A plain object standing in, by its game name, for an object of another part of the game that
 // this program does not have (the daily-bonus panel, the user object).
-class standin : public engine::instance {
+class standin : public test::standin_base {
 public:
-    const engine::object_type* t = nullptr;
-    const engine::object_type& type() const override { return *t; }
     double disponible = 1, _esperando_nombre = 0;
     void fields(engine::field_visitor& v) override {
         v.num("disponible", disponible);
@@ -35,16 +35,7 @@ public:
 
 // The real object when the program has it, else a stand-in registered under that name.
 inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
-    static std::map<std::string, const engine::object_type*> made;
-    if (engine::find_object(name) == nullptr) {
-        const std::string key = name;
-        made[key] = &engine::register_object(key.c_str(), [key] {
-            auto p = std::make_unique<standin>();
-            p->t = made[key];
-            return p;
-        });
-    }
-    return engine::rt().create_by_name(name, x, y);
+    return test::create_named<standin>(name, x, y);
 }
 
 inline int idx(ad_kind k) { return static_cast<int>(k); }
@@ -83,11 +74,7 @@ protected:
     }
     // A value of savedata.ini, read as the game reads it.
     double saved(const std::string& section, const std::string& key, double def = -12345) {
-        auto& f = gm().ini;
-        if (!f.open("savedata.ini")) return def;
-        double v = f.read_real(section, key, def);
-        f.close();
-        return v;
+        return test::saved_real(gm().ini, section, key, def);
     }
     // Runs until the service has been asked for `n` loads of `k`; false when it never was.
     bool run_until_loads(ad_kind k, int n, int max_frames) {

@@ -8,20 +8,19 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "core/game.h"
 #include "core/modals.h"
 #include "engine/engine.h"
+#include "tests/support/saved.h"
+#include "tests/support/standin.h"
+#include "tests/support/temp_dir.h"
 
 namespace dialogs_test {
 
 // A plain object standing in, by its game name, for an object of another part of the game
 // while that part is not built into this program. Numeric fields a test may read or write.
-class standin : public engine::instance {
+class standin : public test::standin_base {
 public:
-    const engine::object_type* t = nullptr;
-    const engine::object_type& type() const override { return *t; }
     double codigo = -1, paso = 0, getid = -1, _esperando_nombre = 0, disponible = 1, estado = 0,
            alarma_carnaval = 0;
     void fields(engine::field_visitor& v) override {
@@ -37,32 +36,19 @@ public:
 
 // The real object when the program has it, else a stand-in registered under that name.
 inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
-    static std::map<std::string, const engine::object_type*> made;
-    const engine::object_type* t = engine::find_object(name);
-    if (t == nullptr) {
-        const std::string key = name;
-        made[key] = &engine::register_object(key.c_str(), [key] {
-            auto p = std::make_unique<standin>();
-            p->t = made[key];
-            return p;
-        });
-    }
-    return engine::rt().create_by_name(name, x, y);
+    return test::create_named<standin>(name, x, y);
 }
 
 class game_fixture : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
+    test::temp_dir tmp{"dialogs_test"};
+    std::filesystem::path dir = tmp.path;
     std::unique_ptr<pinball_game> gm;
     engine::simulated_ads* ads = nullptr;
     engine::fake_web_transport* web = nullptr;
 
     void SetUp() override {
-        static int n = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("dialogs_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         engine::set_log_capture(true);
         engine::clear_captured_log();
@@ -86,8 +72,6 @@ protected:
     }
     void TearDown() override {
         gm.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     void frames(int n) {
@@ -111,16 +95,10 @@ protected:
     void unlock() { frames(25); }
 
     double saved_real(const std::string& section, const std::string& key, double def, const char* file = "savedata.ini") {
-        gm->ini.open(file);
-        double v = gm->ini.read_real(section, key, def);
-        gm->ini.close();
-        return v;
+        return test::saved_real(gm->ini, section, key, def, file);
     }
     std::string saved_text(const std::string& section, const std::string& key, const char* file = "savedata.ini") {
-        gm->ini.open(file);
-        std::string v = gm->ini.read_string(section, key, "<none>");
-        gm->ini.close();
-        return v;
+        return test::saved_text(gm->ini, section, key, "<none>", file);
     }
     template <class T>
     int count() { return gm->count<T>(); }

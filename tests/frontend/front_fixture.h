@@ -17,26 +17,15 @@
 #include "frontend/tutorial.h"
 #include "frontend/welcome.h"
 #include "tests/support/harness.h"
+#include "tests/support/saved.h"
+#include "tests/support/standin.h"
 
 namespace front_test {
 
 // An object of another part of the game (the ranking overlay) that only has to exist.
-class standin : public engine::instance {
-public:
-    const engine::object_type* t = nullptr;
-    const engine::object_type& type() const override { return *t; }
-};
+class standin : public test::standin_base {};
 inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
-    static std::map<std::string, const engine::object_type*> made;
-    if (!engine::find_object(name)) {
-        const std::string key = name;
-        made[key] = &engine::register_object(key.c_str(), [key] {
-            auto p = std::make_unique<standin>();
-            p->t = made[key];
-            return p;
-        });
-    }
-    return engine::rt().create_by_name(name, x, y);
+    return test::create_named<standin>(name, x, y);
 }
 
 class front : public ::testing::Test {
@@ -70,10 +59,7 @@ protected:
         return h->run_until([&] { return h->room() == room; }, frames);
     }
     double saved(const std::string& section, const std::string& key, double def) {
-        game().ini.open("savedata.ini");
-        const double v = game().ini.read_real(section, key, def);
-        game().ini.close();
-        return v;
+        return test::saved_real(game().ini, section, key, def);
     }
 };
 

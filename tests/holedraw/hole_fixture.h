@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/game.h"
 #include "engine/engine.h"
 #include "holes/hueco.h"
 #include "holes/hueco_draw.h"
+#include "tests/support/temp_dir.h"
 
 namespace holedraw_test {
 
@@ -50,16 +49,13 @@ public:
 
 class hole_fixture : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
+    test::temp_dir tmp{"holedraw_test"};
+    std::filesystem::path dir = tmp.path;
     std::unique_ptr<pinball_game> gm;
     std::vector<hueco*> holes;
 
     void SetUp() override {
-        static int n = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("holedraw_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         engine::runtime_options o;
         o.storage_dir = dir.string();
@@ -74,8 +70,6 @@ protected:
     void TearDown() override {
         gm->set_canvas(nullptr);
         gm.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     globals& g() { return gm->g; }

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "engine/engine.h"
 #include "tables/luz_pinball_v2.h"
+#include "tests/support/temp_dir.h"
 
 namespace lamps_test {
 
@@ -28,13 +29,12 @@ inline void ensure_rooms() {
 
 class lamps_fixture : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball_lamps"};
+    fs::path dir = tmp.path;
     std::unique_ptr<pinball_game> game;
 
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("pinball_lamps_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         ensure_rooms();
         engine::runtime_options o;
@@ -46,8 +46,6 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     globals& g() { return game->g; }
 

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/dispenser.h"
@@ -21,45 +19,33 @@
 #include "core/lever.h"
 #include "engine/engine.h"
 #include "holes/hueco.h"
+#include "tests/support/standin.h"
+#include "tests/support/temp_dir.h"
 
 namespace scoring_test {
 
-class standin : public engine::instance {
+class standin : public test::standin_base {
 public:
-    const engine::object_type* t = nullptr;
-    const engine::object_type& type() const override { return *t; }
     double activo = 0;
     void fields(engine::field_visitor& v) override { v.num("activo", activo); }
 };
 
 // The real object when the program has it, else a stand-in registered under that name.
 inline engine::instance* create_named(const std::string& name, double x = 0, double y = 0) {
-    static std::map<std::string, const engine::object_type*> made;
-    if (engine::find_object(name) == nullptr) {
-        const std::string key = name;
-        made[key] = &engine::register_object(key.c_str(), [key] {
-            auto p = std::make_unique<standin>();
-            p->t = made[key];
-            return p;
-        });
-    }
-    return engine::rt().create_by_name(name, x, y);
+    return test::create_named<standin>(name, x, y);
 }
 
 class table_fixture : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
+    test::temp_dir tmp{"scoring_test"};
+    std::filesystem::path dir = tmp.path;
     std::unique_ptr<pinball_game> gm;
     disepensador* disp = nullptr;
     palanca* lever = nullptr;
     std::vector<hueco*> holes;  // holes[i] has idd i + 1 unless placed otherwise
 
     void SetUp() override {
-        static int n = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("scoring_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         engine::runtime_options o;
         o.storage_dir = dir.string();
@@ -73,8 +59,6 @@ protected:
     }
     void TearDown() override {
         gm.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A table for machine `mesa`: dispenser at the left edge (its balls fall far from every

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "engine/engine.h"
+#include "tests/support/temp_dir.h"
 
 namespace startup_test {
 
@@ -34,13 +35,12 @@ inline constexpr date friday{2026, 1, 9};
 
 class startup_fixture : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball_startup"};
+    fs::path dir = tmp.path;
     std::unique_ptr<pinball_game> game;
 
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("pinball_startup_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         engine::set_log_capture(true);
         engine::clear_captured_log();
@@ -48,8 +48,6 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // A new game on the same storage folder (a restart), not yet started.
@@ -88,10 +86,7 @@ protected:
     }
     bool has(const std::string& name) const { return fs::exists(dir / name); }
     std::string text_of(const std::string& name) const {
-        std::ifstream f(dir / name, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
+        return test::slurp(dir / name);
     }
     engine::ini_document doc(const std::string& name) const { return engine::ini_document::parse(text_of(name)); }
     static bool logged(const std::string& needle) { return engine::log_contains(needle); }
