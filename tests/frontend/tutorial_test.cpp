@@ -1,4 +1,8 @@
 // The first-play tutorial, walked with scripted taps and a real lever pull.
+#include <cmath>
+
+#include "core/ball.h"
+#include "core/buttons.h"
 #include "core/input_guard.h"
 #include "core/lever.h"
 #include "front_fixture.h"
@@ -84,6 +88,83 @@ TEST_F(tutorial, first_visit_walks_four_screens_and_saves_it_once) {
     EXPECT_FALSE(scr_any_modal_open());
     EXPECT_DOUBLE_EQ(g().tutorial_visto, 1);
     EXPECT_DOUBLE_EQ(saved("save1", "tutorial_visto", 0), 1);
+}
+
+// The pull that ends the lever screen is frozen by the lock that comes back at once: the
+// lever misses its release and stays down until the next touch. No ball is on the table during
+// the tutorial, so no launch is lost, and whichever touch comes first after it, the lever is
+// back at rest before the first ball arrives and launches it.
+TEST_F(tutorial, the_pull_frozen_by_the_lever_screen_costs_no_launch) {
+    struct first_touch {
+        const char* name;
+        bool on_bet_button;
+    };
+    for (const first_touch c : {first_touch{"beside the buttons", false}, first_touch{"on the bet button", true}}) {
+        SCOPED_TRACE(c.name);
+        h.reset();
+        boot();
+        h->goto_room("Pinball_Monkey");
+        h->run(2);
+        ASSERT_NE(t(), nullptr);
+        palanca* lever = h->first<palanca>();
+        ASSERT_NE(lever, nullptr);
+        const double rest = lever->y;
+        for (int screen = 0; screen < 2; ++screen) {
+            until_taps_allowed();
+            h->tap(600, 1200);
+        }
+        until_taps_allowed();
+        h->press(600, 1000);
+        h->move(600, 1080);
+        ASSERT_DOUBLE_EQ(t()->fase, 3);
+        h->release(600, 1080);
+        EXPECT_EQ(h->count<ball>(), 0);
+        // Frozen pulled through the last screen and the fade-out.
+        until_taps_allowed();
+        h->tap(600, 1200);
+        ASSERT_TRUE(h->run_until([&] {
+            EXPECT_EQ(lever->click, 1);
+            EXPECT_DOUBLE_EQ(lever->y, rest + 80);
+            return t() == nullptr;
+        }, 200));
+        EXPECT_EQ(lever->click, 1);
+        EXPECT_DOUBLE_EQ(lever->y, rest + 80);
+
+        // The first touch after it: beside the buttons a new pull starts there (the lever jumps
+        // back to rest); on the bet button the old pull goes on and its release launches nothing.
+        botones* bet = nullptr;
+        botones* play = nullptr;
+        for (botones* b : h->each<botones>()) {
+            if (b->idd == 1) bet = b;
+            if (b->idd == 2) play = b;
+        }
+        ASSERT_TRUE(bet && play);
+        const double apuesta = g().apuesta;
+        if (c.on_bet_button) {
+            h->press(bet->x, bet->y);
+            EXPECT_DOUBLE_EQ(lever->frt, 1);
+            h->release(bet->x, bet->y);
+            EXPECT_GT(g().apuesta, apuesta);
+        } else {
+            h->press(600, 1500);
+            EXPECT_DOUBLE_EQ(lever->y, rest);
+            h->release(600, 1500);
+        }
+        EXPECT_EQ(lever->click, 0);
+        h->run(3);
+        EXPECT_DOUBLE_EQ(lever->y, rest);
+        EXPECT_DOUBLE_EQ(lever->fuerza, 0);
+
+        // The first ball rests on the lever and a pull launches it.
+        h->tap(play->x, play->y);
+        ASSERT_TRUE(h->run_until([&] { return h->count<ball>() > 0; }, 30));
+        ball* b = h->first<ball>();
+        ASSERT_TRUE(h->run_until([&] { return std::abs(b->vspeed) < 2 && b->y > rest - 400; }, 200));
+        h->press(600, 1000);
+        h->move(600, 1300);
+        h->release(600, 1300);
+        EXPECT_LT(b->vspeed, -100);
+    }
 }
 
 TEST_F(tutorial, no_tutorial_on_the_second_visit_nor_after_a_restart) {
