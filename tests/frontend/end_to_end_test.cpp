@@ -26,15 +26,15 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(tmp.ok()); }
     // Runs the game with a script; returns the state it left.
-    nlohmann::json play(const std::string& script, const std::string& args) {
+    nlohmann::json play(const std::string& script, const std::string& args, const std::string& data = "D") {
         std::ofstream(dir / "script.txt") << script;
-        const int st = test::run_binary(dir, "--headless --data-dir D --seed 7 --ads none --input script.txt "
-                                                  "--state st.json " + args);
+        const int st = test::run_binary(dir, "--headless --data-dir " + data +
+                                                  " --seed 7 --ads none --input script.txt --state st.json " + args);
         err = slurp(dir / "err.txt");
         EXPECT_TRUE(st == 0) << err;
         return nlohmann::json::parse(slurp(dir / "st.json"), nullptr, false);
     }
-    std::string save() { return slurp(dir / "D" / "savedata.ini"); }
+    std::string save(const std::string& data = "D") { return slurp(dir / data / "savedata.ini"); }
     static std::string shot(const std::string& name) { return std::string(PINBALL_BUILD_DIR) + "/" + name; }
 };
 
@@ -59,6 +59,24 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     EXPECT_NE(err.find("LOADING >> Complete, going to Menu"), std::string::npos);
     EXPECT_NE(err.find("LOADING >> Complete, going to Pinball_Monkey"), std::string::npos);
 
+    // The same first session on a fresh folder, going on after the tutorial: the table's menu
+    // button leaves for the menu through the loading room.
+    const std::string back =
+        first +
+        "480 tap 60 2655\n"
+        "640 shot " + shot("front_back_menu.png") + "\n";
+    s = play(back, "--date 2026-03-10 --frames 650", "B");
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(s["room"], "Menu");
+    EXPECT_EQ(s["tutorial_visto"], 1);
+    EXPECT_EQ(s["saldo"], 10000);
+    EXPECT_NE(save("B").find("tutorial_visto=1"), std::string::npos);
+    const std::size_t at_table = err.find("LOADING >> Complete, going to Pinball_Monkey");
+    ASSERT_NE(at_table, std::string::npos) << err;
+    const std::size_t leaving = err.find("LOADING >> Target: Menu", at_table);
+    ASSERT_NE(leaving, std::string::npos) << err;
+    EXPECT_NE(err.find("LOADING >> Complete, going to Menu", leaving), std::string::npos) << err;
+
     // Second run: the menu again, the daily bonus, the shop, skin 7.
     const std::string second =
         "45 tap 600 1500\n"
@@ -82,7 +100,7 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     EXPECT_EQ(s["pelotitaskin"], 7);
     EXPECT_EQ(s["room"], "Pinball_Monkey");
     EXPECT_EQ(s["saldo"], 10200);
-    for (const char* f : {"front_welcome.png", "front_menu.png", "front_daily.png", "front_shop.png"})
+    for (const char* f : {"front_welcome.png", "front_menu.png", "front_back_menu.png", "front_daily.png", "front_shop.png"})
         EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
 }
 
