@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/loading.h"
+#include "resources/art_kit.h"
+#include "tables/art_kit.h"
 
 namespace {
 
@@ -17,21 +19,14 @@ const rgba gold = rgb(255, 200, 64);
 const rgba gold_dark = rgb(150, 95, 10);
 const rgba wine = rgb(120, 0, 24);
 
-void star(image& img, double cx, double cy, double r, rgba c) {
-    std::vector<engine::pt> p;
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265358979 / 4;
-        const double rr = (i % 2 == 0) ? r : r * 0.28;
-        p.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-    }
-    img.fill_polygon(p, c);
-}
+// A four-pointed sparkle, points to the sides and up and down.
+void star(image& img, double cx, double cy, double r, rgba c) { img.fill_polygon(tables::kit::star(cx, cy, r, r * 0.28, 4, 90), c); }
 
 void chip(image& img, double cx, double cy, double r, rgba body) {
     img.fill_circle(cx + 6, cy + 8, r, rgb(0, 0, 0, 120));  // shadow
     img.fill_circle(cx, cy, r, body);
     for (int i = 0; i < 6; ++i) {  // edge notches
-        const double a = i * 3.14159265358979 / 3;
+        const double a = i * art::pi / 3;
         const double ca = std::cos(a), sa = std::sin(a);
         const double w = r * 0.2;
         std::vector<engine::pt> p = {
@@ -70,17 +65,8 @@ void paint_logo(image& img, int) {
     star(img, 180, 240, 16, rgb(255, 240, 180));
 }
 
-const engine::sprite_def& s_loading_logo = engine::register_sprite([] {
-    engine::sprite_def d;
-    d.name = "s_loading_logo";
-    d.width = 1000;
-    d.height = 760;
-    d.xorigin = 500;
-    d.yorigin = 380;
-    d.mask = engine::mask_shape::none;
-    d.paint = paint_logo;
-    return d;
-}());
+const engine::sprite_def& s_loading_logo =
+    engine::register_sprite(art::sprite("s_loading_logo", 1000, 760, 500, 380, 1, "", engine::mask_shape::none, paint_logo));
 
 // A stack of chips seen from a little above: each chip a curved band with its edge stripes,
 // the top chip's face on top.
@@ -115,17 +101,8 @@ void paint_chips(image& img, int) {
     star(img, 660, 70, 14, rgb(255, 240, 180));
 }
 
-const engine::sprite_def& s_loading_fichas = engine::register_sprite([] {
-    engine::sprite_def d;
-    d.name = "s_loading_fichas";
-    d.width = 700;
-    d.height = 260;
-    d.xorigin = 350;
-    d.yorigin = 130;
-    d.mask = engine::mask_shape::none;
-    d.paint = paint_chips;
-    return d;
-}());
+const engine::sprite_def& s_loading_fichas =
+    engine::register_sprite(art::sprite("s_loading_fichas", 700, 260, 350, 130, 1, "", engine::mask_shape::none, paint_chips));
 
 // Bulbs around the marquee, evenly spaced, lit in two alternating sets.
 void draw_bulbs(engine::canvas& c, double x1, double y1, double x2, double y2, std::int64_t frame) {

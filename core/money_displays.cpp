@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "engine/numtext.h"
 #include "engine/resources.h"
+#include "resources/art_kit.h"
 
 ENGINE_REGISTER_OBJECT(puntajes)
 ENGINE_REGISTER_OBJECT(PUNTAJE_MENU)
@@ -17,28 +18,11 @@ ENGINE_REGISTER_OBJECT(PUNTAJE_MENU)
 namespace {
 
 // Touch images only: the counters draw digits, never these. Frame 0 takes the value inputs.
-const engine::sprite_registrar spuntajes_sprite{[] {
-    engine::sprite_def d;
-    d.name = "spuntajes";
-    d.width = 110;
-    d.height = 70;
-    d.xorigin = 55;
-    d.yorigin = 35;
-    d.frames = 2;
-    d.paint = [](engine::image&, int) {};
-    return d;
-}()};
-
-const engine::sprite_registrar spuntaje_menu_sprite{[] {
-    engine::sprite_def d;
-    d.name = "spuntaje_menu";
-    d.width = 1140;
-    d.height = 240;
-    d.xorigin = 570;
-    d.yorigin = 120;
-    d.paint = [](engine::image&, int) {};
-    return d;
-}()};
+const auto touch_only = [](engine::image&, int) {};
+const engine::sprite_registrar spuntajes_sprite{
+    art::sprite("spuntajes", 110, 70, 55, 35, 2, "", engine::mask_shape::rect, touch_only)};
+const engine::sprite_registrar spuntaje_menu_sprite{
+    art::sprite("spuntaje_menu", 1140, 240, 570, 120, 1, "", engine::mask_shape::rect, touch_only)};
 
 // Tier colours, blue in the high byte: red, aqua, lime, fuchsia, yellow, green, blue, purple,
 // maroon, teal, olive; white beyond.

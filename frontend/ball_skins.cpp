@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "resources/art_kit.h"
 #include "resources/texture_groups.h"
+#include "tables/art_kit.h"
 
 using engine::image;
 using engine::pt;
@@ -20,7 +22,7 @@ using engine::with_alpha;
 namespace {
 
 constexpr double C = 30, R = 28;  // centre and radius in the 60 x 60 box
-constexpr double pi = 3.14159265358979323846;
+using art::pi;
 
 // Drawing in the 60 x 60 box, scaled by u.
 struct pen {
@@ -53,24 +55,8 @@ struct pen {
     }
 };
 
-std::vector<pt> star_pts(double cx, double cy, double ro, double ri, int n, double rot = -90) {
-    std::vector<pt> p;
-    for (int k = 0; k < 2 * n; ++k) {
-        const double a = (rot + k * 180.0 / n) * pi / 180;
-        const double r = k % 2 ? ri : ro;
-        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return p;
-}
-
-std::vector<pt> ngon(double cx, double cy, double r, int n, double rot = -90) {
-    std::vector<pt> p;
-    for (int k = 0; k < n; ++k) {
-        const double a = (rot + k * 360.0 / n) * pi / 180;
-        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return p;
-}
+using tables::kit::ngon;
+using tables::kit::star;  // points up at rotation 0
 
 std::vector<pt> heart_pts(double cx, double cy, double s) {
     std::vector<pt> p;
@@ -108,7 +94,7 @@ void soccer(const pen& p) {
     for (int k = 0; k < 5; ++k) {
         const double a = (-90 + k * 72) * pi / 180;
         const double px = C + 22 * std::cos(a), py = C + 22 * std::sin(a);
-        p.poly(ngon(px, py, 8, 5, -90 + k * 72 + 180), ink);
+        p.poly(ngon(px, py, 8, 5, k * 72 + 180), ink);
         p.line(C + 9 * std::cos(a), C + 9 * std::sin(a), px - 7 * std::cos(a), py - 7 * std::sin(a), 1.4, ink);
     }
 }
@@ -216,7 +202,7 @@ void galaxy(const pen& p) {
     }
     p.disc(C, C, 4, rgb(255, 250, 230));
     for (const auto& s : std::array<pt, 5>{{{12, 14}, {48, 12}, {50, 46}, {10, 44}, {40, 54}}})
-        p.poly(star_pts(s.x, s.y, 2.6, 0.8, 4), rgb(255, 255, 255));
+        p.poly(star(s.x, s.y, 2.6, 0.8, 4), rgb(255, 255, 255));
 }
 
 void fire(const pen& p) {
@@ -295,8 +281,8 @@ void heart_ball(const pen& p) {
 
 void star_ball(const pen& p) {
     p.disc(C, C, R + 2, rgb(20, 30, 110));
-    p.poly(star_pts(C, C + 1, 20, 8.5, 5), rgb(255, 210, 40));
-    p.poly(star_pts(C, C + 1, 12, 5, 5), rgb(255, 240, 150));
+    p.poly(star(C, C + 1, 20, 8.5, 5), rgb(255, 210, 40));
+    p.poly(star(C, C + 1, 12, 5, 5), rgb(255, 240, 150));
 }
 
 void checker(const pen& p) {
@@ -322,8 +308,8 @@ void disco(const pen& p) {
             const int v = 120 + ((i * 37 + j * 53) % 7) * 20;
             p.rect(i * 7 + 0.6, j * 7 + 0.6, 5.8, 5.8, rgb(v, v, std::min(255, v + 25)));
         }
-    p.poly(star_pts(40, 18, 6, 1.4, 4), rgb(255, 255, 255));
-    p.poly(star_pts(20, 42, 4, 1, 4), rgba{255, 255, 255, 220});
+    p.poly(star(40, 18, 6, 1.4, 4), rgb(255, 255, 255));
+    p.poly(star(20, 42, 4, 1, 4), rgba{255, 255, 255, 220});
 }
 
 void skull(const pen& p) {
@@ -390,8 +376,8 @@ void diamond(const pen& p) {
         p.poly({{C, C}, {C + 32 * std::cos(a0), C + 32 * std::sin(a0)}, {C + 32 * std::cos(a1), C + 32 * std::sin(a1)}},
                f[static_cast<std::size_t>(k % 4)]);
     }
-    p.poly(ngon(C, C, 11, 8, -67.5), rgba{255, 255, 255, 170});
-    p.poly(star_pts(42, 17, 7, 1.5, 4), rgb(255, 255, 255));
+    p.poly(ngon(C, C, 11, 8, 22.5), rgba{255, 255, 255, 170});
+    p.poly(star(42, 17, 7, 1.5, 4), rgb(255, 255, 255));
 }
 
 void chrome(const pen& p) {
@@ -412,7 +398,7 @@ const std::array<skin, ball_skin_count> skins{{
     {"Esmeralda", [](const pen& p) { gem(p, rgb(20, 160, 80)); }},
     {"Oro", [](const pen& p) {
          gem(p, rgb(230, 170, 20));
-         p.poly(star_pts(40, 18, 6, 1.4, 4), rgb(255, 255, 230));
+         p.poly(star(40, 18, 6, 1.4, 4), rgb(255, 255, 230));
      }},
     {"Amatista", [](const pen& p) { gem(p, rgb(140, 50, 200)); }},
     {"Billar 1", [](const pen& p) { billiard(p, rgb(250, 200, 20), "1", false); }},
@@ -493,15 +479,7 @@ void paint_ball_skin(image& im, int frame, double unit) {
 namespace {
 // The shop's copy: the same skins at twice the size, so a button at 1.8 times the ball stays sharp.
 const engine::sprite_registrar large_skins{[] {
-    engine::sprite_def d;
-    d.name = std::string(ball_skin_large_sprite);
-    d.width = d.height = 120;
-    d.xorigin = d.yorigin = 60;
-    d.frames = ball_skin_count;
-    d.mask = engine::mask_shape::circle;
-    d.cx = d.cy = 60;
-    d.radius = 60;
-    d.group = tg::menu;
+    auto d = art::circle_sprite(std::string(ball_skin_large_sprite), 120, 120, 60, 60, ball_skin_count, tg::menu, 60, 60, 60);
     d.paint = [](image& im, int f) { paint_ball_skin(im, f, 2.0); };
     return d;
 }()};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 #include "tables/art_kit.h"
 
@@ -20,22 +21,8 @@ using engine::shade;
 using engine::with_alpha;
 namespace kit = tables::kit;
 
-constexpr double pi = 3.14159265358979323846;
+using art::pi;
 const rgba gold = rgb(255, 204, 64), gold_dark = rgb(150, 95, 10), cream = rgb(255, 244, 214);
-
-engine::sprite_def sprite(const char* name, int w, int h, double xo, double yo, int frames,
-                          std::function<void(image&, int)> paint) {
-    engine::sprite_def d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.xorigin = xo;
-    d.yorigin = yo;
-    d.frames = frames;
-    d.group = tg::menu;
-    d.paint = std::move(paint);
-    return d;
-}
 
 // Keeps what lies inside a rounded rectangle (sprite coordinates), with a soft one-pixel edge.
 void cut_round_rect(image& im, double x, double y, double w, double h, double r) {
@@ -576,45 +563,24 @@ void paint_welcome_tile(image& im, int f) {
 
 // ================================================================ registration
 
+using engine::mask_shape;
+
 const engine::sprite_registrar r_tiles{[] {
-    auto d = sprite("s_selector_maquinas", 320, 320, 160, 160, 15, paint_tile);
+    auto d = art::sprite("s_selector_maquinas", 320, 320, 160, 160, 15, tg::menu, mask_shape::rect, paint_tile);
     d.box_left = card_x;
     d.box_top = card_y;
     d.box_right = card_x + card_w;
     d.box_bottom = card_y + card_h;
     return d;
 }()};
-const engine::sprite_registrar r_bar{[] {
-    auto d = sprite("s_barr_progress", 350, 40, 175, 20, 2, paint_bar);
-    d.mask = engine::mask_shape::none;
-    return d;
-}()};
-const engine::sprite_registrar r_nav{sprite("s_Botones_2_alv", 440, 160, 220, 77, 3, paint_nav)};
-const engine::sprite_registrar r_socket{[] {
-    auto d = sprite("s_bola_roja", 160, 160, 80, 80, 1, paint_socket);
-    d.mask = engine::mask_shape::none;
-    return d;
-}()};
-const engine::sprite_registrar r_arrow{[] {
-    auto d = sprite("flechames", 120, 96, 56, 46, 1, paint_arrow);
-    d.group = "";  // the tutorial stands over the tables
-    d.mask = engine::mask_shape::none;
-    return d;
-}()};
-const engine::sprite_registrar r_change{[] {
-    auto d = sprite("s_cambio_select", 124, 124, 60, 60, 2, paint_change);
-    d.mask = engine::mask_shape::circle;
-    return d;
-}()};
-const engine::sprite_registrar r_welcome{[] {
-    auto d = sprite("sanuncio", 462, 496, 0, 0, 8, paint_welcome_tile);
-    d.mask = engine::mask_shape::none;
-    return d;
-}()};
-const engine::sprite_registrar r_band{[] {
-    auto d = sprite("s_anuncio_banda", 360, 70, 0, 0, 1, [](image& im, int) { im.fill_rect(0, 0, 360, 70, rgb(255, 255, 255)); });
-    d.mask = engine::mask_shape::none;
-    return d;
-}()};
+const engine::sprite_registrar r_bar{art::sprite("s_barr_progress", 350, 40, 175, 20, 2, tg::menu, mask_shape::none, paint_bar)};
+const engine::sprite_registrar r_nav{art::sprite("s_Botones_2_alv", 440, 160, 220, 77, 3, tg::menu, mask_shape::rect, paint_nav)};
+const engine::sprite_registrar r_socket{art::sprite("s_bola_roja", 160, 160, 80, 80, 1, tg::menu, mask_shape::none, paint_socket)};
+// The tutorial stands over the tables: no group.
+const engine::sprite_registrar r_arrow{art::sprite("flechames", 120, 96, 56, 46, 1, "", mask_shape::none, paint_arrow)};
+const engine::sprite_registrar r_change{art::sprite("s_cambio_select", 124, 124, 60, 60, 2, tg::menu, mask_shape::circle, paint_change)};
+const engine::sprite_registrar r_welcome{art::sprite("sanuncio", 462, 496, 0, 0, 8, tg::menu, mask_shape::none, paint_welcome_tile)};
+const engine::sprite_registrar r_band{art::sprite("s_anuncio_banda", 360, 70, 0, 0, 1, tg::menu, mask_shape::none,
+                                                  [](image& im, int) { im.fill_rect(0, 0, 360, 70, rgb(255, 255, 255)); })};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/art_kit.h"
 #include "tables/art_kit.h"
 
 using engine::image;
@@ -20,7 +21,7 @@ namespace {
 
 namespace kit = tables::kit;
 
-constexpr double pi = 3.14159265358979323846;
+using art::pi;
 constexpr const char* group = "TG_Mesas";
 constexpr const char* label_font = "new_font";
 
@@ -240,16 +241,8 @@ constexpr double label_cx = label_w / 2.0, label_cy = label_h / 2.0;
 constexpr double label_rise = 60;  // room px above the hole's centre
 
 engine::sprite_def label_def(std::string name, int frames, double scale) {
-    engine::sprite_def d;
-    d.name = std::move(name);
-    d.width = label_w;
-    d.height = label_h;
-    d.xorigin = label_cx;
-    d.yorigin = label_cy + label_rise / scale;
-    d.frames = frames;
-    d.mask = engine::mask_shape::none;
-    d.group = group;
-    return d;
+    return art::sprite(std::move(name), label_w, label_h, label_cx, label_cy + label_rise / scale, frames, group,
+                       engine::mask_shape::none);
 }
 
 void plate(image& im, const look& l) {
@@ -314,21 +307,7 @@ void paint_misterio_label(image& im, int f, const look& l) {
 
 // ---- registration ---------------------------------------------------------------------------
 
-engine::sprite_def hole_def(std::string name) {
-    engine::sprite_def d;
-    d.name = std::move(name);
-    d.width = 100;
-    d.height = 100;
-    d.xorigin = 50;
-    d.yorigin = 50;
-    d.frames = 10;
-    d.mask = engine::mask_shape::circle;
-    d.cx = 50;
-    d.cy = 50;
-    d.radius = 45;
-    d.group = group;
-    return d;
-}
+engine::sprite_def hole_def(std::string name) { return art::circle_sprite(std::move(name), 100, 100, 50, 50, 10, group, 50, 50, 45); }
 
 std::string copy_name(std::string_view base, const look& l) { return std::string(base) + "@" + l.key; }
 

@@ -6,12 +6,12 @@
 
 #include "engine/resources.h"
 #include "engine/room.h"
+#include "resources/art_kit.h"
 
 namespace tables {
 
 namespace {
 
-constexpr double pi_ = 3.14159265358979323846;
 
 // The picture a piece shows when the room gives it none (set by the piece's own creation).
 const std::map<std::string, std::string, std::less<>>& default_sprites() {
@@ -33,7 +33,7 @@ double fallback_radius(std::string_view object) {
 
 engine::pt turn(double x, double y, double angle_deg) {
     // Counter-clockwise on screen, with y growing downward.
-    const double a = angle_deg * pi_ / 180, c = std::cos(a), s = std::sin(a);
+    const double a = angle_deg * art::pi / 180, c = std::cos(a), s = std::sin(a);
     return {x * c + y * s, -x * s + y * c};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 #include "tables/art_kit.h"
 #include "tables/lamp_layout.h"
@@ -23,7 +24,6 @@ using engine::shade;
 using engine::with_alpha;
 using namespace kit;
 
-constexpr double pi_ = 3.14159265358979323846;
 constexpr std::string_view lamp_font = "luces";
 [[maybe_unused]] const engine::font_registrar lamp_font_reg{
     engine::font_def{std::string(lamp_font), "DejaVuSansCondensed-Bold.ttf", 28}};
@@ -89,7 +89,7 @@ std::vector<pt> shape_pts(shape s, double cx, double cy, double r) {
         case shape::heart: {
             std::vector<pt> v;
             for (int i = 0; i < 64; ++i) {
-                const double t = 2 * pi_ * i / 64;
+                const double t = 2 * art::pi * i / 64;
                 const double x = 16 * std::pow(std::sin(t), 3);
                 const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
                 v.push_back({cx + x * r / 16.5, cy - y * r / 16.5 - r * 0.08});
@@ -110,7 +110,7 @@ std::vector<pt> shape_pts(shape s, double cx, double cy, double r) {
                                    {cx - h + k, cy - h + k}};
             for (int q = 0; q < 4; ++q)
                 for (int i = 0; i <= 6; ++i) {
-                    const double a = -pi_ / 2 + q * pi_ / 2 + (pi_ / 2) * i / 6;
+                    const double a = -art::pi / 2 + q * art::pi / 2 + (art::pi / 2) * i / 6;
                     v.push_back({centres[q].x + k * std::cos(a), centres[q].y + k * std::sin(a)});
                 }
             return v;
@@ -316,16 +316,7 @@ void paint_room_legend(const lamp_room& r, image& im) {
 // ---- registration
 
 engine::sprite_def def(std::string name, int w, int h, double xo, double yo, int frames) {
-    engine::sprite_def d;
-    d.name = std::move(name);
-    d.width = w;
-    d.height = h;
-    d.xorigin = xo;
-    d.yorigin = yo;
-    d.frames = frames;
-    d.mask = engine::mask_shape::none;
-    d.group = tg::tableros;
-    return d;
+    return art::sprite(std::move(name), w, h, xo, yo, frames, tg::tableros, engine::mask_shape::none);
 }
 
 int px(double v) { return static_cast<int>(std::ceil(v)); }
