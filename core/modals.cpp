@@ -69,39 +69,24 @@ modal_layout::modal_layout() : wg(engine::runtime::gui_width), hg(engine::runtim
 modal_rect modal_layout::box(bool input_dialog) const {
     return {cx(), cy(), 0.88 * wg, (input_dialog ? 0.42 : 0.38) * hg};
 }
-modal_rect modal_layout::confirm_si() const {
-    modal_rect b = box(false);
-    return {cx() - 0.22 * b.w, b.top() + 0.72 * b.h, 0.38 * b.w, 0.22 * b.h};
+namespace {
+// A part of the dialog's box: centred `dx` box widths right of the middle, `fy` box heights down,
+// `fw` x `fh` box widths and heights large.
+modal_rect box_part(const modal_layout& l, bool input_dialog, double dx, double fy, double fw, double fh) {
+    const modal_rect b = l.box(input_dialog);
+    return {l.cx() + dx * b.w, b.top() + fy * b.h, fw * b.w, fh * b.h};
 }
-modal_rect modal_layout::confirm_no() const {
-    modal_rect b = box(false);
-    return {cx() + 0.22 * b.w, b.top() + 0.72 * b.h, 0.38 * b.w, 0.22 * b.h};
-}
-modal_rect modal_layout::input_field() const {
-    modal_rect b = box(true);
-    return {cx(), b.top() + 0.42 * b.h, 0.8 * b.w, 0.2 * b.h};
-}
-modal_rect modal_layout::input_ok() const {
-    modal_rect b = box(true);
-    return {cx() - 0.22 * b.w, b.top() + 0.78 * b.h, 0.36 * b.w, 0.2 * b.h};
-}
-modal_rect modal_layout::input_cancel() const {
-    modal_rect b = box(true);
-    return {cx() + 0.22 * b.w, b.top() + 0.78 * b.h, 0.36 * b.w, 0.2 * b.h};
-}
-modal_rect modal_layout::reward_no_gracias() const {
-    modal_rect b = box(false);
-    return {cx(), b.top() + 0.86 * b.h, 0.4 * b.w, 0.12 * b.h};
-}
-modal_rect modal_layout::reward_ver_video() const {
-    modal_rect b = box(false);
-    return {cx(), b.top() + 0.63 * b.h, 0.72 * b.w, 0.2 * b.h};
-}
+}  // namespace
+
+modal_rect modal_layout::confirm_si() const { return box_part(*this, false, -0.22, 0.72, 0.38, 0.22); }
+modal_rect modal_layout::confirm_no() const { return box_part(*this, false, 0.22, 0.72, 0.38, 0.22); }
+modal_rect modal_layout::input_field() const { return box_part(*this, true, 0, 0.42, 0.8, 0.2); }
+modal_rect modal_layout::input_ok() const { return box_part(*this, true, -0.22, 0.78, 0.36, 0.2); }
+modal_rect modal_layout::input_cancel() const { return box_part(*this, true, 0.22, 0.78, 0.36, 0.2); }
+modal_rect modal_layout::reward_no_gracias() const { return box_part(*this, false, 0, 0.86, 0.4, 0.12); }
+modal_rect modal_layout::reward_ver_video() const { return box_part(*this, false, 0, 0.63, 0.72, 0.2); }
 modal_rect modal_layout::reward_ver_video_hit() const { return reward_ver_video().grown(12); }
-modal_rect modal_layout::notice_ok() const {
-    modal_rect b = box(false);
-    return {cx(), b.top() + 0.74 * b.h, 0.36 * b.w, 0.16 * b.h};
-}
+modal_rect modal_layout::notice_ok() const { return box_part(*this, false, 0, 0.74, 0.36, 0.16); }
 
 // ---------------------------------------------------------------- common behaviour
 
