@@ -1,23 +1,12 @@
 // A steady frame allocates nothing: the phases walk their lists in place.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/engine/engine_test_objects.h"
+#include "tests/support/alloc_counter.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
+using test::alloc::allocations;
+using test::alloc::counting;
 long hits = 0;
 }  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -1,29 +1,15 @@
 // The holes step and draw in every frame: once warm, a frame of twenty holes with every kind of
 // hint showing allocates nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "machines/metro/metro_routes.h"
 #include "machines/poker/poker_cards.h"
 #include "tests/holedraw/hole_fixture.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/alloc_counter.h"
 
 namespace {
 
 using holedraw_test::hole_fixture;
+using test::alloc::allocations;
+using test::alloc::counting;
 
 // Counts the sprites drawn, keeping nothing.
 class counting_canvas : public engine::null_canvas {
