@@ -472,6 +472,19 @@ void runtime::run_alarms() {
     }
 }
 
+namespace {
+// One phase of the pointer for one instance: its own event when the pointer is over it, then the
+// global one, each only while the instance is still active. False once it is not.
+bool pointer_phase(instance& i, bool over, void (instance::*own)(), void (instance::*global)()) {
+    if (over) {
+        (i.*own)();
+        if (!i.active()) return false;
+    }
+    (i.*global)();
+    return i.active();
+}
+}  // namespace
+
 void runtime::run_input() {
     bool blocked = ads_->showing();
     input.set_blocked(blocked);
@@ -491,29 +504,9 @@ void runtime::run_input() {
                 i->on_mouse_leave();
                 if (!i->active()) continue;
             }
-            if (p.pressed) {
-                if (over) {
-                    i->on_pressed();
-                    if (!i->active()) continue;
-                }
-                i->on_global_pressed();
-                if (!i->active()) continue;
-            }
-            if (p.held) {
-                if (over) {
-                    i->on_held();
-                    if (!i->active()) continue;
-                }
-                i->on_global_held();
-                if (!i->active()) continue;
-            }
-            if (p.released) {
-                if (over) {
-                    i->on_released();
-                    if (!i->active()) continue;
-                }
-                i->on_global_released();
-            }
+            if (p.pressed && !pointer_phase(*i, over, &instance::on_pressed, &instance::on_global_pressed)) continue;
+            if (p.held && !pointer_phase(*i, over, &instance::on_held, &instance::on_global_held)) continue;
+            if (p.released) pointer_phase(*i, over, &instance::on_released, &instance::on_global_released);
         }
     }
     if (!input.keys_released.empty()) {
