@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/modals.h"
 #include "engine/engine.h"
+#include "tests/support/quiet_game.h"
 #include "tests/support/saved.h"
 #include "tests/support/standin.h"
 #include "tests/support/temp_dir.h"
@@ -49,12 +50,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(tmp.ok());
-        engine::set_log_stderr(false);
+        engine::runtime_options o = test::quiet_options(dir);
         engine::set_log_capture(true);
         engine::clear_captured_log();
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
         auto w = std::make_unique<engine::fake_web_transport>();
         web = w.get();
         o.web = std::move(w);
@@ -65,10 +63,7 @@ protected:
         s.server_url = "http://127.0.0.1:9/";
         gm = std::make_unique<pinball_game>(std::move(o), s);
         gm->clock.fix_date(2026, 3, 14);
-        engine::room_def r;
-        r.name = "dialogs_test_room";
-        engine::register_room(r);
-        gm->start("dialogs_test_room");
+        test::start_in_empty_room(*gm, "dialogs_test_room");
     }
     void TearDown() override {
         gm.reset();

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "holes/hueco.h"
 #include "holes/hueco_draw.h"
+#include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace holedraw_test {
@@ -56,15 +57,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(tmp.ok());
-        engine::set_log_stderr(false);
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        gm = std::make_unique<pinball_game>(std::move(o));
-        engine::room_def r;
-        r.name = "holedraw_test_room";
-        engine::register_room(r);
-        gm->start("holedraw_test_room");
+        gm = std::make_unique<pinball_game>(test::quiet_options(dir));
+        test::start_in_empty_room(*gm, "holedraw_test_room");
         gm->g.tutorial_visto = 1;
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "engine/engine.h"
 #include "tables/luz_pinball_v2.h"
+#include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace lamps_test {
@@ -37,10 +38,7 @@ protected:
         ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         ensure_rooms();
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        game = std::make_unique<pinball_game>(std::move(o));
+        game = std::make_unique<pinball_game>(test::quiet_options(dir));
         game->rng.seed(99);
         game->g.tutorial_visto = 1;
     }

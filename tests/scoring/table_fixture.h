@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "holes/hueco.h"
 #include "tests/support/standin.h"
+#include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace scoring_test {
@@ -46,15 +47,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(tmp.ok());
-        engine::set_log_stderr(false);
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        gm = std::make_unique<pinball_game>(std::move(o));
-        engine::room_def r;
-        r.name = "scoring_test_room";
-        engine::register_room(r);
-        gm->start("scoring_test_room");
+        gm = std::make_unique<pinball_game>(test::quiet_options(dir));
+        test::start_in_empty_room(*gm, "scoring_test_room");
         gm->g.tutorial_visto = 1;
     }
     void TearDown() override {

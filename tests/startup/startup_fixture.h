@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "engine/engine.h"
+#include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace startup_test {
@@ -53,9 +54,7 @@ protected:
     // A new game on the same storage folder (a restart), not yet started.
     pinball_game& make(date d = thursday) {
         game.reset();
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
+        engine::runtime_options o = test::quiet_options(dir);
         o.ads = std::make_unique<engine::simulated_ads>(engine::ads_mode::none);
         game = std::make_unique<pinball_game>(std::move(o));
         game->clock.fix_date(d.year, d.month, d.day);
