@@ -410,11 +410,16 @@ void runtime::step_frame() {
     run_input();
     sweep();
 
+    // An event of every instance that was there when the phase began and is still active.
+    const auto each_settled = [this](void (instance::*event)()) {
+        for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
+            instance* i = instances_[k].get();
+            if (i->active() && !i->fresh_) (i->*event)();
+        }
+    };
+
     begin_phase();
-    for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
-        instance* i = instances_[k].get();
-        if (i->active() && !i->fresh_) i->on_step();
-    }
+    each_settled(&instance::on_step);
     sweep();
 
     begin_phase();
@@ -426,10 +431,7 @@ void runtime::step_frame() {
     sweep();
 
     begin_phase();
-    for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
-        instance* i = instances_[k].get();
-        if (i->active() && !i->fresh_) i->on_end_step();
-    }
+    each_settled(&instance::on_end_step);
     sweep();
 
     begin_phase();
