@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "resources/art_kit.h"
+#include "resources/texture_groups.h"
 
 using engine::image;
 using engine::pt;
@@ -13,18 +15,6 @@ using engine::rgba;
 using engine::with_alpha;
 
 namespace {
-
-engine::sprite_def base(const char* name, int w, int h, double xo, double yo, int frames = 1) {
-    engine::sprite_def d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.xorigin = xo;
-    d.yorigin = yo;
-    d.frames = frames;
-    d.group = "TG_Mesas";
-    return d;
-}
 
 // A chrome pill with a coloured face, the plate every small button sits on.
 void plate(image& im, double w, double h, rgba face, bool lit) {
@@ -126,22 +116,18 @@ void paint_effect(image& im, int f) {
     im.radial_gradient(116, 50, 120, rgba{255, 255, 255, 150}, rgba{255, 255, 255, 0});
 }
 
-engine::sprite_def painted(engine::sprite_def d, std::function<void(image&, int)> p) {
-    d.paint = std::move(p);
-    return d;
+engine::sprite_def painted(const char* name, int w, int h, double xo, double yo, int frames,
+                           std::function<void(image&, int)> p) {
+    return art::sprite(name, w, h, xo, yo, frames, tg::mesas, engine::mask_shape::rect, std::move(p));
 }
 
 engine::sprite_def invisible(const char* name, int w, int h, double xo, double yo, engine::mask_shape m) {
-    auto d = base(name, w, h, xo, yo);
-    d.group = "";
-    d.mask = m;
-    d.paint = [](image& im, int) { im.clear(); };
-    return d;
+    return art::sprite(name, w, h, xo, yo, 1, "", m, [](image& im, int) { im.clear(); });
 }
 
-const engine::sprite_registrar r_deco01{painted(base("sdeco_01", 112, 84, 56, 42, 8), paint_deco_01)};
-const engine::sprite_registrar r_deco08{painted(base("sdeco_08", 180, 180, 90, 90, 8), paint_deco_08)};
-const engine::sprite_registrar r_effect{painted(base("sefecto_boton", 240, 110, 116, 50, 2), paint_effect)};
+const engine::sprite_registrar r_deco01{painted("sdeco_01", 112, 84, 56, 42, 8, paint_deco_01)};
+const engine::sprite_registrar r_deco08{painted("sdeco_08", 180, 180, 90, 90, 8, paint_deco_08)};
+const engine::sprite_registrar r_effect{painted("sefecto_boton", 240, 110, 116, 50, 2, paint_effect)};
 // The press effect's touch area, and the mask with which an instance takes no touch.
 const engine::sprite_registrar r_cuad{invisible("botoncuad", 240, 110, 116, 50, engine::mask_shape::rect)};
 const engine::sprite_registrar r_trampa{invisible("mask_trampa", 1, 1, 0, 0, engine::mask_shape::none)};
