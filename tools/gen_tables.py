@@ -47,6 +47,7 @@ class Table:
         self.items = []
         self.pins = []      # (x, y)
         self.holes = []     # (x, y, ids)
+        self.ramps = []     # deflector faces (ax, ay, bx, by)
         self.vwalls = []    # vertical wall faces for the gap rule: (x_face, y1, y2, side) side -1 face looks left
 
     def add(self, d):
@@ -70,6 +71,12 @@ class Table:
                 gap = abs(x - fx) - PIN_R
                 if gap <= 72:
                     return False
+        for (ax, ay, bx, by) in self.ramps:
+            if seg_dist(x, y, ax, ay, bx, by) < 2 * BALL_R + PIN_R + 40:
+                return False
+        for (x1, x2, by) in getattr(self, "bars", []):
+            if x1 - 80 < x < x2 + 80 and by - 60 - 20 < y < by + 16 + 80:
+                return False
         gx, gy = self.gate
         if math.hypot(x - gx, y - gy) < 45 + PIN_R + 75:
             return False
@@ -145,19 +152,15 @@ def controls(t, extra_ball=True, y0=None):
     t.add(inst("deco_01", 960, y0 + 225, idd=4, frame=7, image_speed=0, depth=-10))
 
 
-def hole_rows(t, rows, first_id=1, bars=()):
-    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole, except
-    under the holes that a stopper bar runs through (bars: (row y, x1, x2)): the bar itself
-    catches a ball crossing a free hole, and a pin under a bar would hold a ball that sinks
-    there over a full hole for good, the stopper resetting its stuck counter every frame."""
+def hole_rows(t, rows, first_id=1):
+    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole."""
     n = first_id
     for (y, xs) in rows:
         for x in xs:
             t.hole(x, y, idd=n)
             n += 1
     for (x, y, ids) in t.holes:
-        if not any(by == y and x1 - 60 <= x <= x2 + 60 for (by, x1, x2) in bars):
-            t.pin(x, y + 48)
+        t.pin(x, y + 48)
 
 
 def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
@@ -181,9 +184,44 @@ def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
             x += pitch
 
 
+def seg_dist(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    k = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + k * dx), py - (ay + k * dy))
+
+
+def deflector(t, ax, ay, length, side):
+    """A 45-degree ramp from (ax, ay) down to the left (side -1) or right (side 1): a ball coming
+    down on it is thrown that way as fast as it falls. Pins cap both ends, so a ball touching
+    an end is kicked off instead of being held against it."""
+    bx, by = ax + side * length / math.sqrt(2), ay + length / math.sqrt(2)
+    # the centre lies 20 px under the upper face
+    nx, ny = -side / math.sqrt(2), 1 / math.sqrt(2)
+    cx, cy = (ax + bx) / 2 + 20 * (-nx if side < 0 else nx) * (1 if side > 0 else 1), (ay + by) / 2 + 20 * ny
+    if side < 0:
+        cx = (ax + bx) / 2 + 20 / math.sqrt(2)
+    else:
+        cx = (ax + bx) / 2 - 20 / math.sqrt(2)
+    angle = 45 if side < 0 else -45
+    t.add(inst("esquina", cx, cy, angle=angle, xscale=round(side * length / 120, 4), depth=88))
+    t.pin(ax, ay)
+    t.pin(bx, by)
+    t.ramps.append((ax, ay, bx, by))
+
+
+def tent(t, ax, ay, length):
+    """Two ramps from one top, throwing balls to both sides."""
+    deflector(t, ax, ay, length, -1)
+    deflector(t, ax, ay, length, 1)
+    t.pins.pop()  # one pin at the shared top is enough
+    t.pins.remove((ax, ay))
+    t.pin(ax, ay)
+
+
 def stopper(t, s, x1, x2, y, angle=0):
     """A bar from x1 to x2 whose top edge runs at y (sprite 100 x 16, origin left-middle)."""
-    t.add(inst("cuadro", x1, y + 8, xscale=round((x2 - x1) / 100, 4), angle=angle, frame=s, s=s, depth=70))
+    kw = {"angle": angle} if angle else {}
+    t.add(inst("cuadro", x1, y + 8, xscale=round((x2 - x1) / 100, 4), frame=s, s=s, depth=70, **kw))
 
 
 def finish(t):
@@ -196,26 +234,50 @@ def finish(t):
 # ---------------------------------------------------------------- the standard twenty-hole table
 
 def standard(name, variant, extra_ball=True, extras=()):
+    return _standard(name, variant, extra_ball, extras)
+
+
+def _standard(name, variant, extra_ball=True, extras=()):
+    """Three rows of holes: the two upper rows over catch bars (s 2), the lowest on the
+    conveyor (s 1). A bar lies under its row: the deeper it lies, the fewer of the balls that
+    reach it overlap a hole when they touch it, so its depth sets the row's share. A ball that
+    touches a bar between the holes sinks through it and falls on straight down."""
     t = frame_and_lane(Table(name))
     v = variant
-    rows = v["rows"]
-    ys = [r[0] for r in rows]
+    rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
+    n = 1
+    for (y, xs) in rows:
+        for x in xs:
+            # A hole may stand a little above or below its row: higher over the bar it takes
+            # fewer of the balls that pass, lower it takes more.
+            hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
+            t.hole(hx, y + dy, idd=n)
+            n += 1
+    for (ax, ay, length) in v.get("tents", []):
+        tent(t, ax, ay, length)
+    for (ax, ay, length, side) in v.get("ramps", []):
+        deflector(t, ax, ay, length, side)
+    depths = v.get("depths", [100, 82])
+    bars = []
+    for (y, xs), d in zip(rows[:-1], depths):
+        bars.append((v.get("bar_x1", LEFT_FACE + 6), v.get("bar_x2", t.lane_face - 20), y + d))
+    last_y, last_xs = rows[-1]
+    lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
     # The conveyor ends where a ball still rides clear of the lane's wall (its face at 1029):
     # carried into the wall it would be held there for good.
-    conveyor = (ys[-1], v.get("conveyor_start", rows[-1][1][0] - 100), v.get("conveyor_end", CONVEYOR_END))
-    hole_rows(t, rows, bars=[conveyor] + [(ys[row], x1, x2) for (row, x1, x2) in v.get("bars", [])])
-    # pins above the first row of holes and between the rows
+    bars.append((v.get("conveyor_start", lx[0] - 90), min(CONVEYOR_END, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
+    t.bars = bars
+    ys = [r[0] for r in rows]
     top = v.get("top_rows", [900, 1000, 1100, 1200])
     between = []
-    for a, b in zip(ys, ys[1:]):
-        gap = b - a
-        k = v.get("between", 2)
-        between += [a + gap * (i + 1) / (k + 1) for i in range(k)]
+    for i, (a, b) in enumerate(zip(ys, ys[1:])):
+        k = v.get("between", [2, 3])[i]
+        lo, hi = a + depths[i] + 16 + 85, b - 60
+        between += [lo + (hi - lo) * j / max(1, k - 1) for j in range(k)]
     pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0))
-    # the lowest row rides on the conveyor
-    stopper(t, 1, conveyor[1], conveyor[2], conveyor[0] + 14)
-    for (row, x1, x2) in v.get("bars", []):
-        stopper(t, 2, x1, x2, ys[row] + 14)
+    tilts = v.get("tilts", [2, 1, 0])
+    for k, (x1, x2, y) in enumerate(bars):
+        stopper(t, 2 if k < len(bars) - 1 else 1, x1, x2, y, angle=tilts[k])
     controls(t, extra_ball)
     for e in extras:
         t.add(e)
@@ -223,34 +285,38 @@ def standard(name, variant, extra_ball=True, extras=()):
     return t
 
 
-def row5(y, shift=0):
-    return (y, [150 + shift, 335 + shift, 520 + shift, 705 + shift, 890 + shift])
+def row(y, n, x1=110, x2=920, shift=0):
+    step = (x2 - x1) / (n - 1)
+    return (y, [round(x1 + shift + step * k) for k in range(n)])
 
 
-def row5b(y, shift=0):
-    return (y, [240 + shift, 410 + shift, 585 + shift, 760 + shift, 930 + shift])
-
-
-STANDARD_ROWS = [row5(1330), row5b(1640), row5(1950), row5b(2290)]
-
-ALT_ROWS = [row5b(1330, -40), row5(1640), row5b(1950, -40), row5(2290)]
+STANDARD_ROWS = [row(1360, 7, 150, 880), row(1760, 7, 180, 900), row(2250, 6, 140, 890)]
 
 VARIANTS = {
-    "Pinball_Monkey": dict(rows=STANDARD_ROWS, bars=[(0, 620, 1000), (2, 20, 600)]),
-    "Pinball_Jungle": dict(rows=ALT_ROWS, offset=30, bars=[(1, 550, 1000), (2, 20, 450)]),
-    "Pinball_777": dict(rows=STANDARD_ROWS, pitch=110, bars=[(2, 20, 420), (0, 600, 1000)]),
-    "Pinball_Payaso": dict(rows=[row5(1350), row5b(1660), row5(1960), row5b(2290)], offset=20, bars=[(1, 300, 700), (0, 600, 1000)]),
-    "Pinball_Halloween": dict(rows=ALT_ROWS, pitch=110, bars=[(2, 600, 1000), (0, 20, 450)]),
-    "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40, bars=[(1, 20, 400), (2, 600, 1000)]),
-    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130, bars=[(2, 20, 500), (0, 600, 1000)]),
-    "Pinball_Metro": dict(rows=[row5(1380), row5b(1680), row5(1980), row5b(2290)], top_rows=[1060, 1170],
-                          bars=[(1, 20, 480), (2, 600, 1000)]),
-    "Pinball_Alien": dict(rows=ALT_ROWS, pitch=125, bars=[(1, 450, 1000), (2, 20, 450)]),
-    "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15, pitch=115, bars=[(2, 500, 1000), (0, 20, 420)]),
-    "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45, bars=[(1, 20, 460), (2, 600, 1000)]),
-    "Pinball_Carnaval": dict(rows=[row5b(1350, -40), row5(1660), row5b(1960, -40), row5(2290)], pitch=115,
-                             bars=[(2, 20, 480), (0, 600, 1000)]),
+    "Pinball_Monkey": dict(rows=STANDARD_ROWS, depths=[100, 82], tilts=[2, 1, 0]),
+    "Pinball_Jungle": dict(rows=STANDARD_ROWS, offset=30),
+    "Pinball_777": dict(rows=STANDARD_ROWS, offset=10),
+    "Pinball_Payaso": dict(rows=STANDARD_ROWS, offset=20),
+    "Pinball_Halloween": dict(rows=STANDARD_ROWS, pitch=125, offset=40),
+    "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40),
+    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130),
+    "Pinball_Metro": dict(rows=STANDARD_ROWS, top_rows=[1060, 1170]),
+    "Pinball_Alien": dict(rows=STANDARD_ROWS, pitch=125),
+    "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15),
+    "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45),
+    "Pinball_Carnaval": dict(rows=STANDARD_ROWS, pitch=125, offset=25),
+    "Pinball_Cute": dict(rows=[row(1360, 9, 110, 930), row(1760, 9, 130, 930), row(2250, 8, 110, 920)],
+                         offset=10, pitch=120),
 }
+
+# Where the holes finally stand: found by tools/tune_tables.py, which plays each table and
+# moves each hole of the bar rows up or down, and each conveyor hole sideways, until every hole
+# takes about the same share of the balls.
+TUNING_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "table_tuning.json")
+TUNED = json.load(open(TUNING_FILE)) if os.path.exists(TUNING_FILE) else {}
+for _name, _rows in TUNED.items():
+    if _name in VARIANTS:
+        VARIANTS[_name]["rows"] = [(y, [tuple(h) for h in xs]) for y, xs in _rows]
 
 EXTRA_BALL = {"Pinball_Monkey": False, "Pinball_Dracula": False}
 
@@ -267,6 +333,10 @@ def extras_for(name):
             e.append(inst("logica_metro", 420 + 120 * i, 640, moding=m, depth=-5))
     if name == "Pinball_Carnaval":
         e.append(inst("carnaval_ruleta", 500, 360, depth=-5))
+    if name == "Pinball_Cute":
+        # two decorations, hidden from the start
+        e.append(inst("deco_cute", 150, 250, visible=False, depth=-5))
+        e.append(inst("deco_cute", 450, 250, visible=False, depth=-5))
     return e
 
 
@@ -279,16 +349,15 @@ def cute():
             (1790, [120, 300, 480, 660, 840]),
             (2040, [210, 390, 570, 750, 930]),
             (2300, [110, 265, 420, 575, 730, 885])]
+    hole_rows(t, rows)
     ys = [r[0] for r in rows]
-    bars = [(ys[1], 500, 1000), (ys[3], 20, 380)]
-    hole_rows(t, rows, bars=[(ys[-1], LEFT_FACE + 6, CONVEYOR_END)] + bars)
     between = []
     for a, b in zip(ys, ys[1:]):
         between += [a + (b - a) / 2]
     pin_field(t, [900, 1000, 1100] + between, pitch=120, offset=10)
-    stopper(t, 1, LEFT_FACE + 6, CONVEYOR_END, ys[-1] + 14)
-    for (y, x1, x2) in bars:
-        stopper(t, 2, x1, x2, y + 14)
+    stopper(t, 1, LEFT_FACE + 6, 1000, ys[-1] + 14)
+    stopper(t, 2, 500, 1000, ys[1] + 14)
+    stopper(t, 2, 20, 380, ys[3] + 14)
     controls(t, True)
     # two hidden decorations
     t.add(inst("deco_cute", 120, 200, visible=False, depth=-5))
@@ -326,36 +395,55 @@ def pac():
 
 # ---------------------------------------------------------------- Poker: 53 card holes
 
-def poker():
+def poker(variant=None):
+    """The card table, 1500 x 3500: 53 card holes in seven rows. Under each hole of the upper
+    six rows lies a Poker corner: a ball that lands on it drifts slowly to the right and settles
+    in the hole if it passes under it; the further right a corner lies under its hole, the
+    fewer balls it hands to the hole. The lowest row rides on the conveyor. The three other
+    stoppers push balls off the side walls (on this table they push instead of holding). Pins
+    are drawn here and never sleep; rows of them keep every free fall short."""
+    v = variant or POKER
     pw, ph = 1500, 3500
     lever = (1420, 3420)
     t = Table("Pinball_Poker", pw, ph)
-    frame_and_lane(t, c_line=751, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485)
-    # rows of card holes, each with a Poker corner through its lower half (60 px left, 100 right)
-    rows = [(1000, 8), (1330, 7), (1660, 8), (1990, 7), (2320, 8), (2650, 7), (2980, 8)]
+    frame_and_lane(t, c_line=851, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485)
+    rows = v["rows"]
     ide = 1
-    for r, (y, n) in enumerate(rows):
-        pitch = 160
-        x0 = 110 if n == 8 else 190
-        for k in range(n):
-            x = x0 + pitch * k
-            t.hole(x, y, ide=ide)
+    bars = []
+    for r, (y, xs) in enumerate(rows):
+        last = r == len(rows) - 1
+        for h in xs:
+            # a hole set higher over its corner takes fewer of the balls that drift under it
+            hx, dy = (h, 0) if not isinstance(h, (list, tuple)) else h
+            t.hole(hx, y + dy, ide=ide)
             ide += 1
-    for (x, y, ids) in t.holes:
-        t.add(inst("esquina_poker", x, y + 22, depth=86))
+            if not last:
+                t.add(inst("esquina_poker", hx, y + 22, depth=86))
+                bars.append((hx - 60, hx + 100, y + 4))
+    last_y, last_xs = rows[-1]
+    lx = [h if not isinstance(h, (list, tuple)) else h[0] for h in last_xs]
+    conveyor = (max(LEFT_FACE + 6, lx[0] - 90), lx[-1] + 50, last_y + 14)
+    bars.append(conveyor)
+    t.bars = bars
     ys = [r[0] for r in rows]
     between = []
     for a, b in zip(ys, ys[1:]):
-        between += [a + 110, a + 220]
-    pin_field(t, [760, 860] + between, pitch=140, offset=0)
-    stopper(t, 1, LEFT_FACE + 6, 600, ys[-1] + 70)
-    stopper(t, 2, 20, 60, 1500)
-    stopper(t, 2, 1280, 1330, 1800)
-    stopper(t, 2, 20, 60, 2450)
+        between += [a + 120, a + 215]
+    pin_field(t, [850, 950, 1050] + between, pitch=v.get("pitch", 130), offset=v.get("offset", 0))
+    stopper(t, 1, conveyor[0], conveyor[1], conveyor[2])
+    for (x, y) in [(28, 1300), (1322, 1900), (28, 2500)]:
+        t.add(inst("cuadro", x, y, xscale=1.5, angle=-90, frame=2, s=2, depth=70))
     t.add(inst("controles", 750, 220, depth=-5))
     controls(t, True, y0=3230)
     finish(t)
     return t
+
+
+POKER = dict(rows=[row(1150, 8, 110, 1230), row(1450, 7, 170, 1170), row(1750, 8, 110, 1230),
+                   row(2050, 7, 170, 1170), row(2350, 8, 110, 1230), row(2650, 7, 170, 1170),
+                   row(2980, 8, 110, 1230)])
+if "Pinball_Poker" in TUNED:
+    POKER["rows"] = [(y, [tuple(h) for h in xs]) for y, xs in TUNED["Pinball_Poker"]]
 
 
 def main():
@@ -363,7 +451,7 @@ def main():
     folder = os.path.join(root, "resources", "rooms")
     os.makedirs(folder, exist_ok=True)
     tables = [standard(n, v, EXTRA_BALL.get(n, True), extras_for(n)) for n, v in VARIANTS.items()]
-    tables += [cute(), pac(), poker()]
+    tables += [pac(), poker()]
     for t in tables:
         print(t.write(folder), len(t.pins), "pins", len(t.holes), "holes")
     # The lamps have a step of their own (tables/lamp_layout.cpp), run on the files just written.

@@ -3,16 +3,22 @@
 // drawn at random, pulled again whenever it lies back on the lever, and followed until it
 // settles in a free hole (on PAC: until it reaches an entrance) or 3,600 frames have passed
 // since its first launch. A settled ball is the game's own landing, with its scoring and ball
-// rule; a round lasts until the rule asks for no further free ball, and then the holes are
-// emptied and the round's counters cleared.
+// rule; a round lasts until the rule asks for no further free ball, and then the round's
+// counters are cleared. The holes are emptied after every ball, so that each ball meets a free
+// table (with --keep-holes they stay filled for the rest of the round, as in play).
 //
 //   table_drop --room Pinball_Monkey --balls 500 --seed 1 [--drag-min 60] [--drag-max 400]
+//              [--keep-holes] [--trace] [--profile Y]
 //
 // Prints one JSON object:
 //   {"room", "balls", "settled", "launches", "mean_frames", "holes": {id: balls}, "fps", "stuck",
-//    "rounds", "mean_lines": {line: mean counter per round}}
-// where "stuck" counts the balls whose free-ball button would have lit (300 frames without a
-// stopper or the lever).
+//    "lit", "rounds", "mean_lines": {line: mean counter per round}}
+// where "stuck" counts the balls that froze (the same place for 60 frames away from the lever:
+// only the free-ball button would free them) and "lit" the balls whose free-ball button lit
+// (more than 300 frames without touching a stopper or the lever), frozen or not. --profile Y
+// prints to standard error where the balls first crossed the height Y (for laying out rows).
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +46,8 @@ struct options {
     std::uint64_t seed = 1;
     double drag_min = 60, drag_max = 400;  // room pixels; 255 and more is a full pull
     bool trace = false;
+    bool keep_holes = false;
+    double profile_y = -1;
 };
 
 // Machine numbers, for a build without the rooms' own code.
@@ -57,8 +66,8 @@ bool parse(int argc, char** argv, options& o) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--trace") {
-            o.trace = true;
+        if (a == "--trace" || a == "--keep-holes") {
+            (a == "--trace" ? o.trace : o.keep_holes) = true;
             continue;
         }
         if (!(v = next())) return false;
@@ -67,6 +76,7 @@ bool parse(int argc, char** argv, options& o) {
         else if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
         else if (a == "--drag-min") o.drag_min = std::atof(v);
         else if (a == "--drag-max") o.drag_max = std::atof(v);
+        else if (a == "--profile") o.profile_y = std::atof(v);
         else return false;
     }
     return o.balls > 0 && o.drag_max >= o.drag_min;
@@ -114,7 +124,7 @@ public:
         for (int i = 0; i < 20; ++i) gm.step_frame();
 
         const auto t0 = std::chrono::steady_clock::now();
-        long long frames = 0, launches = 0, settled = 0, stuck = 0;
+        long long frames = 0, launches = 0, settled = 0, stuck = 0, lit = 0;
         double settle_frames = 0;
         std::map<int, int> holes;
         std::map<int, double> line_sums;
@@ -122,12 +132,16 @@ public:
         new_round();
         for (int n = 0; n < o_.balls; ++n) {
             arrived_ = -1;
+            if (!o_.keep_holes)
+                for (hueco* h : gm.each<hueco>()) h->estado = 0;
             // The ball rule may already have released the next free ball.
             if (gm.count<ball>() == 0) disp_->preparado = 1;
             long long since_launch = -1;
             int pull_stage = 0;
             double drag = 0;
-            bool was_stuck = false;
+            bool was_stuck = false, was_lit = false, crossed = false;
+            double still_x = -1e9, still_y = -1e9;
+            int still = 0;
             for (int guard = 0; guard < 20000; ++guard) {
                 ball* b = gm.first<ball>();
                 if (b && pull_stage == 0 && resting(*b)) {
@@ -140,11 +154,27 @@ public:
                 if (since_launch >= 0) ++since_launch;
                 if (pac_ && arrived_ < 0) check_entrances();
                 b = gm.first<ball>();
-                if (b && b->deteccionultravegnica > 300) was_stuck = true;
+                if (b && b->deteccionultravegnica > 300) was_lit = true;
+                if (b && !resting(*b) && std::abs(b->x - still_x) < 0.5 && std::abs(b->y - still_y) < 0.5) {
+                    if (++still == 60) {
+                        was_stuck = true;
+                        if (o_.trace) std::cerr << "ball " << n << " frozen at " << b->x << "," << b->y << "\n";
+                    }
+                } else if (b) {
+                    still = 0;
+                    still_x = b->x;
+                    still_y = b->y;
+                }
+                if (b && o_.profile_y > 0 && !crossed && b->y >= o_.profile_y && b->yprevious < o_.profile_y &&
+                    since_launch > 0) {
+                    crossed = true;
+                    crossings_.push_back(b->x);
+                }
                 if (arrived_ >= 0) break;
                 if (since_launch > 3600) break;
             }
             if (was_stuck) ++stuck;
+            if (was_lit) ++lit;
             if (arrived_ >= 0) {
                 ++settled;
                 settle_frames += static_cast<double>(since_launch);
@@ -182,12 +212,22 @@ public:
         out["holes"] = hj;
         out["fps"] = secs > 0 ? static_cast<double>(frames) / secs : 0.0;
         out["stuck"] = stuck;
+        out["lit"] = lit;
         out["rounds"] = rounds;
         nlohmann::ordered_json lj = nlohmann::ordered_json::object();
         for (auto& [line, sum] : line_sums)
             if (sum > 0) lj[std::to_string(line)] = sum / static_cast<double>(rounds);
         out["mean_lines"] = lj;
         std::cout << out.dump() << "\n";
+        if (o_.profile_y > 0) {
+            std::array<int, 12> bins{};
+            for (double x : crossings_) bins[std::clamp(static_cast<int>(x / (gm.room_width() / 12)), 0, 11)] += 1;
+            std::cerr << "profile at y " << o_.profile_y << ":";
+            for (int c : bins) std::cerr << " " << c;
+            std::cerr << "\ncrossings:";
+            for (double x : crossings_) std::cerr << " " << static_cast<int>(x);
+            std::cerr << "\n";
+        }
         return 0;
     }
 
@@ -271,6 +311,7 @@ private:
     disepensador* disp_ = nullptr;
     bool pac_ = false;
     int arrived_ = -1;
+    std::vector<double> crossings_;
 };
 
 }  // namespace
@@ -278,7 +319,8 @@ private:
 int main(int argc, char** argv) {
     options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << "usage: table_drop --room NAME --balls N --seed S [--drag-min PX] [--drag-max PX] [--trace]\n";
+        std::cerr << "usage: table_drop --room NAME --balls N --seed S [--drag-min PX] [--drag-max PX] [--keep-holes]"
+                     " [--trace] [--profile Y]\n";
         return 2;
     }
     drop_run r(o);
