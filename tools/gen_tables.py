@@ -57,8 +57,11 @@ class Table:
     def pin(self, x, y):
         self.pins.append((x, y))
 
-    def hole(self, x, y, **ids):
+    def hole(self, x, y, base_y=None, **ids):
         self.holes.append((x, y, ids))
+        # pins keep clear of where the row stands, not of where tuning moved the hole
+        self.hole_sites = getattr(self, "hole_sites", {})
+        self.hole_sites[len(self.holes) - 1] = y if base_y is None else base_y
 
     # ---- solid gaps: a gap between 50 and 70 px wedges the ball
     def pin_ok(self, x, y, fixed):
@@ -172,8 +175,9 @@ def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
         x = start
         while x <= x_max:
             good = True
-            for (hx, hy, _) in t.holes:
-                # nothing over the hole's mouth, nothing inside it, nothing beside the catch pin
+            for k, (hx, hy, _) in enumerate(t.holes):
+                hy = t.hole_sites.get(k, hy)
+                # nothing over the hole's mouth, nothing inside it
                 if abs(x - hx) < 70 and hy - 140 < y < hy + 40:
                     good = False
             if skip and skip(x, y):
@@ -300,7 +304,7 @@ VARIANTS = {
     "Pinball_Halloween": dict(rows=STANDARD_ROWS, pitch=125, offset=40),
     "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40),
     "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130),
-    "Pinball_Metro": dict(rows=STANDARD_ROWS, top_rows=[1060, 1170]),
+    "Pinball_Metro": dict(rows=STANDARD_ROWS, top_rows=[1010, 1110, 1210]),
     "Pinball_Alien": dict(rows=STANDARD_ROWS, pitch=125),
     "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15),
     "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45),
@@ -415,11 +419,13 @@ def poker(variant=None):
         for h in xs:
             # a hole set higher over its corner takes fewer of the balls that drift under it
             hx, dy = (h, 0) if not isinstance(h, (list, tuple)) else h
-            t.hole(hx, y + dy, ide=ide)
+            t.hole(hx, y + dy, base_y=y - 60, ide=ide)
             ide += 1
-            if not last:
+            if r < v.get("corner_rows", 2):
                 t.add(inst("esquina_poker", hx, y + 22, depth=86))
                 bars.append((hx - 60, hx + 100, y + 4))
+            elif not last:
+                t.pin(hx, y + dy + 48)  # a catch pin: a ball bounced up from it may come to rest in the hole
     last_y, last_xs = rows[-1]
     lx = [h if not isinstance(h, (list, tuple)) else h[0] for h in last_xs]
     conveyor = (max(LEFT_FACE + 6, lx[0] - 90), lx[-1] + 50, last_y + 14)
