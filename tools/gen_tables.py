@@ -98,7 +98,7 @@ class Table:
 
 
 def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FACE, right_face=RIGHT_FACE,
-                   lever_mask=None):
+                   lever_mask=None, thick=40):
     """Background, walls, ceiling, lane, lever, dispenser, gate and the lane-top corner.
 
     The corner is one long bar at -45 degrees whose lower-left face runs along the line
@@ -114,8 +114,11 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     top = (c_line + CEILING - 30, CEILING - 30)                    # face end inside the ceiling
     low = (right_face + 30, right_face + 30 - c_line)               # face end inside the wall
     length = math.hypot(low[0] - top[0], low[1] - top[1])
-    mx, my = (top[0] + low[0]) / 2 + 20 / math.sqrt(2), (top[1] + low[1]) / 2 - 20 / math.sqrt(2)
-    t.add(inst("esquina", mx, my, angle=-45, xscale=round(length / 120, 4), depth=90))
+    # thick enough that the fastest launch (about 100 px a frame there) cannot pass through it
+    h = thick / 2
+    mx, my = (top[0] + low[0]) / 2 + h / math.sqrt(2), (top[1] + low[1]) / 2 - h / math.sqrt(2)
+    kw = {"yscale": round(thick / 40, 4)} if thick != 40 else {}
+    t.add(inst("esquina", mx, my, angle=-45, xscale=round(length / 120, 4), depth=90, **kw))
     corner_low = right_face - c_line                                # where the face meets the wall
     wall_top = corner_low + 126
     # The inner wall is capped by a pin: whatever comes down on it is kicked to one side.
@@ -304,7 +307,7 @@ VARIANTS = {
     "Pinball_Halloween": dict(rows=STANDARD_ROWS, pitch=125, offset=40),
     "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40),
     "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130),
-    "Pinball_Metro": dict(rows=STANDARD_ROWS, top_rows=[1010, 1110, 1210]),
+    "Pinball_Metro": dict(rows=STANDARD_ROWS, offset=0),
     "Pinball_Alien": dict(rows=STANDARD_ROWS, pitch=125),
     "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15),
     "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45),
@@ -334,7 +337,8 @@ def extras_for(name):
             e.append(inst("Rodillos_5x5", 300 + 150 * k, 560, idhe=k, depth=-5))
     if name == "Pinball_Metro":
         for i, m in enumerate(["facil", "medio", "dificil", "loco"]):
-            e.append(inst("logica_metro", 420 + 120 * i, 640, moding=m, depth=-5))
+            # the panels' five 70-px lines hang below them, clear of the first pins
+            e.append(inst("logica_metro", 420 + 120 * i, 530, moding=m, depth=-5))
     if name == "Pinball_Carnaval":
         e.append(inst("carnaval_ruleta", 500, 360, depth=-5))
     if name == "Pinball_Cute":
@@ -372,24 +376,33 @@ def cute():
 
 # ---------------------------------------------------------------- PAC: twelve entrances
 
+PAC_SLOTS = [LEFT_FACE + (LANE_FACE - 16 - LEFT_FACE) * k / 12 for k in range(13)]
+if "Pinball_PAC" in TUNED:
+    PAC_SLOTS = TUNED["Pinball_PAC"]
+
+
 def pac():
-    t = frame_and_lane(Table("Pinball_PAC"), lever_mask="spalanca_pac")
+    # PAC's ball is small (radius 18): the corner is thicker so that a launch cannot cross it
+    t = frame_and_lane(Table("Pinball_PAC"), lever_mask="spalanca_pac", thick=100)
     # Twelve entrances side by side at the bottom of the field, with dividers (bouncers topped
     # by a pin) so a ball can touch only one; a block under each holds the ball there.
     y_e = 2250
-    x0, pitch = 60, 80
-    xs = [x0 + pitch * i + pitch / 2 for i in range(12)]
+    # The slots fill the field from the left wall to the lane's wall, which close the outer two;
+    # the dividers stand where tuning found that each entrance takes its share of the balls.
+    bounds = PAC_SLOTS
+    xs = [(a + b) / 2 for a, b in zip(bounds, bounds[1:])]
     for i, x in enumerate(xs):
-        t.add(inst("entrada_paco", x, y_e, swi=i + 1, depth=85))
-    # 16 blocks: one under each entrance, four more under the middle ones
-    blocks = [(x, y_e + 30) for x in xs] + [(xs[k], y_e + 52) for k in (3, 5, 6, 8)]
+        w = bounds[i + 1] - bounds[i] - 8
+        t.add(inst("entrada_paco", x, y_e, swi=i + 1, xscale=round(w / 70, 4), depth=85))
+    # 16 blocks: one under each entrance, four more under the widest ones
+    widest = sorted(range(12), key=lambda k: bounds[k + 1] - bounds[k])[-4:]
+    blocks = [(x, y_e + 30) for x in xs] + [(xs[k], y_e + 52) for k in sorted(widest)]
     for (x, y) in blocks:
         t.add(inst("cuadro_paco", x, y, s=2, depth=84))
-    for i in range(13):
-        dx = x0 + pitch * i
+    for dx in bounds[1:-1]:
         t.add(wall(dx - 4, y_e - 40, dx + 4, y_e + 80, depth=90))
         t.pin(dx, y_e - 44)
-    pin_field(t, [760, 860, 960, 1060, 1160, 1260, 1360, 1460, 1560, 1660, 1760, 1860, 1960, 2060],
+    pin_field(t, [900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100],
               pitch=120, offset=0, skip=lambda x, y: False)
     t.add(inst("control_pacos", 600, 300, depth=-5))
     controls(t, extra_ball=False)
@@ -424,7 +437,11 @@ def poker(variant=None):
             if r < v.get("corner_rows", 2):
                 t.add(inst("esquina_poker", hx, y + 22, depth=86))
                 bars.append((hx - 60, hx + 100, y + 4))
-            elif not last:
+            elif not last and v.get("small_corners"):
+                # a short corner: it hands the hole what lands near it and lets the rest fall on
+                t.add(inst("esquina_poker", hx, y + 22, xscale=0.4, depth=86))
+                bars.append((hx - 24, hx + 40, y + 4))
+            elif not last and not v.get("small_corners"):
                 t.pin(hx, y + dy + 48)  # a catch pin: a ball bounced up from it may come to rest in the hole
     last_y, last_xs = rows[-1]
     lx = [h if not isinstance(h, (list, tuple)) else h[0] for h in last_xs]
