@@ -90,6 +90,7 @@ public:
         ro.frame_clock = true;
         game_ = std::make_unique<pinball_game>(std::move(ro));
         game_->rng.seed(o.seed);
+        game_->g.tutorial_visto = 1;  // a player who has seen the first-play tutorial
         engine::set_log_stderr(false);
     }
     ~drop_run() {
