@@ -338,7 +338,7 @@ def extras_for(name):
     if name == "Pinball_Metro":
         for i, m in enumerate(["facil", "medio", "dificil", "loco"]):
             # the panels' five 70-px lines hang below them, clear of the first pins
-            e.append(inst("logica_metro", 420 + 120 * i, 530, moding=m, depth=-5))
+            e.append(inst("logica_metro", 420 + 120 * i, 640, moding=m, depth=-5))
     if name == "Pinball_Carnaval":
         e.append(inst("carnaval_ruleta", 500, 360, depth=-5))
     if name == "Pinball_Cute":
@@ -445,7 +445,7 @@ def poker(variant=None):
                 t.pin(hx, y + dy + 48)  # a catch pin: a ball bounced up from it may come to rest in the hole
     last_y, last_xs = rows[-1]
     lx = [h if not isinstance(h, (list, tuple)) else h[0] for h in last_xs]
-    conveyor = (max(LEFT_FACE + 6, lx[0] - 90), lx[-1] + 50, last_y + 14)
+    conveyor = (max(LEFT_FACE + 6, lx[0] - 90), min(t.lane_face - 16 - 79, lx[-1] + 50), last_y + 14)  # clear of the wall
     bars.append(conveyor)
     t.bars = bars
     ys = [r[0] for r in rows]

@@ -113,7 +113,8 @@ public:
         hooks().hole_touch = [this, land = hooks().hole_touch](ball& b, hueco& h) {
             const bool was_free = h.estado == 0;
             if (land) land(b, h);
-            if (was_free && h.estado == 1 && b.removed()) arrive(b, gm_id(h));
+            // (the round end of a last ball empties the holes again at once)
+            if (was_free && b.removed()) arrive(b, gm_id(h));
         };
         lever_ = gm.first<palanca>();
         disp_ = gm.first<disepensador>();
