@@ -24,11 +24,11 @@ using test::slurp;
 constexpr const char* round_script =
     "200 tap 250 2655\n"   // bet 10: the balance is 0
     "215 tap 520 2655\n"   // play
-    "300 drag 1120 2000 1120 2400 20\n"
-    "600 drag 1120 2000 1120 2400 20\n"
-    "900 drag 1120 2000 1120 2400 20\n"
-    "1200 drag 1120 2000 1120 2400 20\n"
-    "1500 drag 1120 2000 1120 2400 20\n";
+    "300 drag 1120 2000 1120 2400 20\n"  // each ball has 400 frames to come to rest
+    "700 drag 1120 2000 1120 2400 20\n"
+    "1100 drag 1120 2000 1120 2400 20\n"
+    "1500 drag 1120 2000 1120 2400 20\n"
+    "1900 drag 1120 2000 1120 2400 20\n";
 
 class AdvertsBinary : public ::testing::Test {
 protected:
@@ -60,9 +60,9 @@ protected:
 
 TEST_F(AdvertsBinary, FillLostRoundWithoutCoinsOffersTheVideoThatPaysAThousand) {
     const std::string script = std::string(round_script) +
-                               "1900 tap 600 1501\n"   // "VER VIDEO"
-                               "2230 tap 1070 190\n";  // the advert's close button, after its countdown
-    ASSERT_EQ(run("fill", script, 2240), 0);
+                               "2400 tap 600 1501\n"   // "VER VIDEO"
+                               "2730 tap 1070 190\n";  // the advert's close button, after its countdown
+    ASSERT_EQ(run("fill", script, 2740), 0);
     // The round is lost with nothing left, and the service has a video ready.
     ASSERT_TRUE(logged("ADS GAME_ENDING >> ganado=0 partida=1")) << log;
     ASSERT_TRUE(logged("ADS GAME_ENDING >> Sin saldo, ofreciendo rewarded monedas")) << log;
