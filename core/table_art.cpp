@@ -73,9 +73,10 @@ void paint_dispenser(image& im, int) {
     im.line(20, 40, 100, 40, 3, rgb(30, 30, 40));
 }
 
-// ---- gate: a yellow and black flap with an arrow toward the field. Its body lies left of
-// and below its origin, 10 to 60 px left of it, so that a ball whose centre is 40 px or more
-// right of the origin (in the lane) can never be inside it.
+// ---- gate: a yellow and black flap with an arrow toward the field. Its body lies above and
+// left of its origin: a ball whose centre is 40 px or more right of the origin (in the lane)
+// can never be inside it, and a ball that comes down on it is always above the origin, where
+// the gate is solid, so no ball can sink into it while it lets the lane through.
 void paint_gate(image& im, int) {
     im.fill_round_rect(0, 2, 50, 36, 6, rgb(40, 40, 40));
     for (int k = -2; k < 6; ++k)
@@ -177,7 +178,7 @@ const engine::sprite_registrar r_black{[] {
     return d;
 }()};
 const engine::sprite_registrar r_disp{painted(base("sdisepensador", 120, 44, 60, 20), paint_dispenser)};
-const engine::sprite_registrar r_gate{painted(base("s_limitante", 50, 40, 60, 0), paint_gate)};
+const engine::sprite_registrar r_gate{painted(base("s_limitante", 50, 40, 45, 40), paint_gate)};
 const engine::sprite_registrar r_none{[] {
     auto d = base("mask_none", 1, 1, 0, 0);
     d.mask = engine::mask_shape::none;

@@ -129,7 +129,7 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     t.pin(*t.wall_pin)
     # The gate sits left of the cap, sloping down toward the field (a slow ball slides off it);
     # its body keeps 30 px left of x + 40, so no ball from the lane can get into it.
-    t.add(inst("limitante", lane_face - 40, wall_top - 10, angle=25, depth=80))
+    t.add(inst("limitante", lane_face - 40, wall_top + 20, angle=25, depth=80))
     t.gate = (lane_face - 70, wall_top + 10)
     lv = dict(depth=50)
     if lever_mask:

@@ -99,7 +99,6 @@ TEST_F(RoundBinary, JungleRoundBetPlayLeverCollect) {
         EXPECT_DOUBLE_EQ(state["saldo"].get<double>(), saved_balance(ini));
         EXPECT_TRUE(fs::exists(dir / "end.png"));
         if (!(ganado > 0)) continue;
-        won = true;
         // Collected: the win is in the balance, saved by the play button's release.
         EXPECT_EQ(state["ganado"], 0);
         EXPECT_DOUBLE_EQ(state["saldo"].get<double>(), 10000 - 10 + ganado);
@@ -110,7 +109,8 @@ TEST_F(RoundBinary, JungleRoundBetPlayLeverCollect) {
             ++set;
             EXPECT_NE(ini.find("global.respuesta[" + std::to_string(i) + "]=1"), std::string::npos) << i;
         }
-        EXPECT_GT(set, 0);
+        // A run of lit numbers pays without a prize flag: then another seed is tried.
+        won = set > 0;
     }
     EXPECT_TRUE(won) << "no seed won a round";
 }

@@ -105,9 +105,9 @@ TEST_F(physics, pins_go_idle_and_invisible_off_poker_and_stay_awake_on_poker) {
 
 TEST_F(physics, gate_lets_lane_balls_through_and_turns_field_balls_back) {
     struct row { double dx, dy; bool bounces; };
-    // The gate stands at (500, 1000); its body lies 10..60 px left of it and below it.
+    // The gate stands at (500, 1000); its body lies above it and up to 58 px left of it.
     const row cases[] = {
-        {-30, -13, true},   // above it and left of x + 40: bounced up and to the left
+        {-30, -53, true},   // above it and left of x + 40: bounced up and to the left
         {45, -30, false},   // right of x + 40: in the lane, passes
         {-30, 25, false},   // below it: passes
     };
