@@ -83,6 +83,10 @@ class Table:
         gx, gy = self.gate
         if math.hypot(x - gx, y - gy) < 45 + PIN_R + 75:
             return False
+        # nothing under the gate from which a ball could bounce up into it while it lets the
+        # lane through (the gate turns solid a frame later, with the ball inside)
+        if x > self.lane_face - 180 and y < self.wall_top + 220:
+            return False
         # below the corner's face, clear of the path of a turned ball
         if x - y > self.c_line - 200:
             return False
@@ -306,7 +310,7 @@ VARIANTS = {
     "Pinball_Payaso": dict(rows=STANDARD_ROWS, offset=20),
     "Pinball_Halloween": dict(rows=STANDARD_ROWS, pitch=125, offset=40),
     "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40),
-    "Pinball_Dracula": dict(rows=STANDARD_ROWS, pitch=130),
+    "Pinball_Dracula": dict(rows=STANDARD_ROWS, offset=45),
     "Pinball_Metro": dict(rows=STANDARD_ROWS, offset=0),
     "Pinball_Alien": dict(rows=STANDARD_ROWS, pitch=125),
     "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15),
