@@ -1,12 +1,11 @@
 // Rooms: start order, room changes, persistence, room files.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "tests/engine/engine_test_objects.h"
+#include "tests/support/temp_dir.h"
 
 using namespace etest;
 
@@ -149,8 +148,9 @@ TEST(room_json, BadFilesAreRejectedWithAMessage) {
 
 TEST(room_json, LoadsADirectoryAndNamesTheBadFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("engine_rooms_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const test::temp_dir tmp{"engine_rooms"};
+    ASSERT_TRUE(tmp.ok());
+    const fs::path& dir = tmp.path;
     std::ofstream(dir / "a.json") << R"({"name": "t_dir_a", "instances": [{"object": "t_rec", "flag": true}]})";
     std::ofstream(dir / "notes.txt") << "ignored";
     EXPECT_EQ(engine::load_rooms_dir(dir.string()), 1);
@@ -167,7 +167,6 @@ TEST(room_json, LoadsADirectoryAndNamesTheBadFile) {
         EXPECT_NE(std::string(e.what()).find("b.json"), std::string::npos);
     }
     EXPECT_EQ(engine::load_rooms_dir((dir / "missing").string()), 0);
-    fs::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- asynchronous events

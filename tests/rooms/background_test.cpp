@@ -58,17 +58,10 @@ TEST(BackgroundPictures, EachRoomHasItsImageSet) {
 class BackgroundObject : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = rooms_test::temp_storage("fondos");
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        game = std::make_unique<pinball_game>(std::move(o));
+        ASSERT_TRUE(storage.ok());
+        game = std::make_unique<pinball_game>(test::headless_options(storage.path));
     }
-    void TearDown() override {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { game.reset(); }
     // Enters a machine room (its layout, or a stand-in while it has none) and moves the
     // background away from the origin.
     void start_in(const std::string& name) {
@@ -86,7 +79,7 @@ protected:
         if (f) f->on_draw(rec);
         return rec.calls;
     }
-    std::filesystem::path dir;
+    test::temp_dir storage{"fondos"};
     std::unique_ptr<pinball_game> game;
 };
 

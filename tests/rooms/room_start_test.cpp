@@ -22,21 +22,14 @@ protected:
             d.name = lobby;
             engine::register_room(d);
         }
-        dir = rooms_test::temp_storage("mesas");
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        game = std::make_unique<pinball_game>(std::move(o));
+        ASSERT_TRUE(storage.ok());
+        game = std::make_unique<pinball_game>(test::headless_options(storage.path));
         game->start(lobby);
         m = tables::find_machine_room(GetParam());
         ASSERT_NE(m, nullptr);
         rooms_test::stand_in_room(GetParam());
     }
-    void TearDown() override {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { game.reset(); }
     // Enters the machine room the way a room change does (at the end of a frame).
     void enter() {
         game->goto_room(GetParam());
@@ -52,7 +45,7 @@ protected:
         g.deboestar = g.aumentador_brutal = v;
         g.mesa = 1;
     }
-    std::filesystem::path dir;
+    test::temp_dir storage{"mesas"};
     std::unique_ptr<pinball_game> game;
     const tables::machine_room* m = nullptr;
 };
@@ -176,11 +169,9 @@ INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStart, ::testing::ValuesIn(rooms_test
 TEST(RoomStartPoker, EveryVisitStartsWithNoCardHeld) {
     rooms_test::load_rooms_once();
     rooms_test::stand_in_room("Pinball_Poker");
-    const auto dir = rooms_test::temp_storage("mesas_poker");
-    engine::runtime_options o;
-    o.storage_dir = dir.string();
-    o.frame_clock = true;
-    pinball_game g(std::move(o));
+    const test::temp_dir storage{"mesas_poker"};
+    ASSERT_TRUE(storage.ok());
+    pinball_game g(test::headless_options(storage.path));
     if (!engine::find_room(lobby)) {
         engine::room_def d;
         d.name = lobby;
@@ -196,8 +187,6 @@ TEST(RoomStartPoker, EveryVisitStartsWithNoCardHeld) {
         g.goto_room(lobby);
         g.step_frame();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

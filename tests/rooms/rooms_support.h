@@ -6,12 +6,13 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "tables/room_ids.h"
+#include "tests/support/quiet_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace rooms_test {
 
@@ -61,14 +62,6 @@ inline std::vector<std::string> machine_room_names() {
     std::vector<std::string> v;
     for (const auto& m : tables::machine_rooms()) v.emplace_back(m.room);
     return v;
-}
-
-// A fresh storage folder for one test (tests run in parallel processes).
-inline std::filesystem::path temp_storage(const std::string& tag) {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / (tag + "_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 inline std::string param_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

@@ -9,13 +9,18 @@
 
 namespace test {
 
-// Storage in `dir`, the frame clock; debug lines stay off standard error.
-inline engine::runtime_options quiet_options(const std::filesystem::path& dir) {
-    engine::set_log_stderr(false);
+// Storage in `dir`, the frame clock.
+inline engine::runtime_options headless_options(const std::filesystem::path& dir) {
     engine::runtime_options o;
     o.storage_dir = dir.string();
     o.frame_clock = true;
     return o;
+}
+
+// The same, with the debug lines kept off standard error.
+inline engine::runtime_options quiet_options(const std::filesystem::path& dir) {
+    engine::set_log_stderr(false);
+    return headless_options(dir);
 }
 
 // Starts the game in an empty room of that name, registered for the purpose.
