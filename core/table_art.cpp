@@ -8,6 +8,8 @@
 
 #include "engine/engine.h"
 #include "frontend/ball_skins.h"
+#include "resources/art_kit.h"
+#include "resources/texture_groups.h"
 
 using engine::image;
 using engine::pt;
@@ -17,27 +19,14 @@ using engine::with_alpha;
 
 namespace {
 
-constexpr const char* mesas = "TG_Mesas";
-
 engine::sprite_def base(const char* name, int w, int h, double xo, double yo, int frames = 1) {
-    engine::sprite_def d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.xorigin = xo;
-    d.yorigin = yo;
-    d.frames = frames;
-    d.group = mesas;
-    return d;
+    return art::sprite(name, w, h, xo, yo, frames, tg::mesas);
 }
 
+// A square sprite with a round touch area about its centre.
 engine::sprite_def circle_sprite(const char* name, int size, double radius, int frames = 1) {
-    auto d = base(name, size, size, size / 2.0, size / 2.0, frames);
-    d.mask = engine::mask_shape::circle;
-    d.cx = size / 2.0;
-    d.cy = size / 2.0;
-    d.radius = radius;
-    return d;
+    const double c = size / 2.0;
+    return art::circle_sprite(name, size, size, c, c, frames, tg::mesas, c, c, radius);
 }
 
 // ---- the ball: its forty skins are the shop's (frontend/ball_skins.cpp)
