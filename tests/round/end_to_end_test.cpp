@@ -11,16 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/binary.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using test::slurp;
 
 // Buttons of the Jungle table and the notice's "No gracias", in room coordinates.
 constexpr const char* bet = "250 2655";
@@ -45,17 +42,10 @@ std::string round_script(int& last_frame) {
 
 class RoundBinary : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball-round-e2e"};
+    fs::path dir = tmp.path;
 
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "pinball-round-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { ASSERT_TRUE(tmp.ok()); }
 
     // One run with a fresh returning player's save (tutorial already seen) and seed `seed`.
     int run(int seed) {
@@ -64,12 +54,9 @@ protected:
         std::ofstream(data / "savedata.ini") << "[save1]\ntutorial_visto=1\nsaldo 1=10000\n[Usuario]\nName=\"Tester\"\n";
         int frames = 0;
         std::ofstream(dir / "script.txt") << round_script(frames);
-        const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(PINBALL_BINARY) + "' --headless --data-dir '" + data.string() +
-                                "' --seed " + std::to_string(seed) + " --room Pinball_Jungle --input script.txt" +
-                                " --frames " + std::to_string(frames) + " --state state.json > out.txt 2> err.txt";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return test::run_binary(dir, "--headless --data-dir '" + data.string() + "' --seed " + std::to_string(seed) +
+                                         " --room Pinball_Jungle --input script.txt --frames " +
+                                         std::to_string(frames) + " --state state.json");
     }
     fs::path data(int seed) { return dir / ("data" + std::to_string(seed)); }
 };

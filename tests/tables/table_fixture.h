@@ -14,6 +14,8 @@
 #include "core/lever.h"
 #include "core/playfield.h"
 #include "holes/hueco.h"
+#include "tests/support/quiet_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace tables_test {
 
@@ -30,26 +32,20 @@ inline void ensure_rooms() {
 
 class table_fixture : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::temp_dir tmp{"pinball_tables"};
+    fs::path dir = tmp.path;
     std::unique_ptr<pinball_game> game;
 
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("pinball_tables_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
+        ASSERT_TRUE(tmp.ok());
         engine::set_log_stderr(false);
         ensure_rooms();
-        engine::runtime_options o;
-        o.storage_dir = dir.string();
-        o.frame_clock = true;
-        game = std::make_unique<pinball_game>(std::move(o));
+        game = std::make_unique<pinball_game>(test::quiet_options(dir));
         game->rng.seed(7);
         game->g.tutorial_visto = 1;  // no tutorial unless a test asks for it
     }
     void TearDown() override {
         game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // Starts in a room; `mesa` stands in for the room's own code where a test needs it.
