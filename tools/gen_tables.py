@@ -2,12 +2,14 @@
 """Writes the layouts of the fifteen machine rooms to resources/rooms/Pinball_*.json.
 
 Every table shares one frame: a launch lane on the right with the lever at its foot and the
-dispenser above it, a 45-degree corner at the lane's top that turns the rising ball into the
-field, a one-way gate over the lane's inner wall, a ceiling, side walls, and a strip of its own
-at the bottom for the table buttons, counters and in-table buttons. The field between them
-holds rows of pins and the holes, each hole with a catch pin under it; the lowest row rides
-on the conveyor stopper (s 1), and two catch bars (s 2) run under parts of the rows above.
-The band under the ceiling is kept free of pins for the prize lamps.
+dispenser above it, a long 45-degree corner from the lane's top up into the ceiling that turns
+the rising ball into the field, a one-way gate beside the cap of the lane's inner wall, a
+ceiling, side walls, and a strip of its own at the bottom for the table buttons, counters and
+in-table buttons. The field holds rows of pins and three rows of holes: the two upper rows over
+catch bars (s 2), the lowest on the conveyor (s 1); Poker has seven rows of card holes with
+Poker corners under the upper two, PAC twelve entrances at the foot of its pin field. The band
+under the ceiling and the triangle behind the corner are kept free of pins for the lamps.
+Where each hole stands was found by tools/tune_tables.py (tools/table_tuning.json).
 
 Run it from the repository root:  python3 tools/gen_tables.py
 """
@@ -162,17 +164,6 @@ def controls(t, extra_ball=True, y0=None):
     t.add(inst("deco_01", 960, y0 + 225, idd=4, frame=7, image_speed=0, depth=-10))
 
 
-def hole_rows(t, rows, first_id=1):
-    """rows: list of (y, [x, ...]). Gives ids in order and a catch pin under each hole."""
-    n = first_id
-    for (y, xs) in rows:
-        for x in xs:
-            t.hole(x, y, idd=n)
-            n += 1
-    for (x, y, ids) in t.holes:
-        t.pin(x, y + 48)
-
-
 def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
     """Staggered rows of pins, leaving every hole's approach open and keeping the gap rule."""
     x_max = (t.lane_face - 110) if x_max is None else x_max
@@ -245,10 +236,6 @@ def finish(t):
 # ---------------------------------------------------------------- the standard twenty-hole table
 
 def standard(name, variant, extra_ball=True, extras=()):
-    return _standard(name, variant, extra_ball, extras)
-
-
-def _standard(name, variant, extra_ball=True, extras=()):
     """Three rows of holes: the two upper rows over catch bars (s 2), the lowest on the
     conveyor (s 1). A bar lies under its row: the deeper it lies, the fewer of the balls that
     reach it overlap a hole when they touch it, so its depth sets the row's share. A ball that
@@ -350,32 +337,6 @@ def extras_for(name):
         e.append(inst("deco_cute", 150, 250, visible=False, depth=-5))
         e.append(inst("deco_cute", 450, 250, visible=False, depth=-5))
     return e
-
-
-# ---------------------------------------------------------------- Cute: 26 holes
-
-def cute():
-    t = frame_and_lane(Table("Pinball_Cute"))
-    rows = [(1230, [120, 300, 480, 660, 840]),
-            (1510, [210, 390, 570, 750, 930]),
-            (1790, [120, 300, 480, 660, 840]),
-            (2040, [210, 390, 570, 750, 930]),
-            (2300, [110, 265, 420, 575, 730, 885])]
-    hole_rows(t, rows)
-    ys = [r[0] for r in rows]
-    between = []
-    for a, b in zip(ys, ys[1:]):
-        between += [a + (b - a) / 2]
-    pin_field(t, [900, 1000, 1100] + between, pitch=120, offset=10)
-    stopper(t, 1, LEFT_FACE + 6, 1000, ys[-1] + 14)
-    stopper(t, 2, 500, 1000, ys[1] + 14)
-    stopper(t, 2, 20, 380, ys[3] + 14)
-    controls(t, True)
-    # two hidden decorations
-    t.add(inst("deco_cute", 120, 200, visible=False, depth=-5))
-    t.add(inst("deco_cute", 880, 200, visible=False, depth=-5))
-    finish(t)
-    return t
 
 
 # ---------------------------------------------------------------- PAC: twelve entrances

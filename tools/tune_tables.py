@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Moves the holes of a table until every hole takes about the same share of the balls.
+
+Plays the table with build/table_drop again and again. A hole of a row over a catch bar that
+takes too many balls is raised a little above its bar (it then overlaps fewer of the balls that
+touch the bar), one that takes too few is lowered, and one that is as low as it goes and still
+short moves toward its busier neighbour. On the conveyor row each hole takes what lands
+between it and the hole before it, so the holes move sideways until the shares add up. The
+best layout found (the fewest empty holes, then the largest smallest share) is written to
+tools/table_tuning.json, which tools/gen_tables.py reads.
+
+    python3 tools/tune_tables.py Pinball_Monkey [iterations] [balls] [gain]
+"""
+import copy
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+import gen_tables as G  # noqa: E402
+
+DROP = os.path.join(ROOT, "build", "table_drop")
+ROOMS = os.path.join(ROOT, "resources", "rooms")
+
+
+def layout(name, v):
+    if name == "Pinball_Poker":
+        return G.poker(v)
+    return G.standard(name, v, G.EXTRA_BALL.get(name, True), G.extras_for(name))
+
+
+def play(name, v, balls, seed):
+    layout(name, v).write(ROOMS)
+    out = subprocess.run([DROP, "--room", name, "--balls", str(balls), "--seed", str(seed)],
+                         capture_output=True, text=True).stdout
+    d = json.loads(out)
+    n = sum(len(r[1]) for r in v["rows"])
+    return d, [d["holes"].get(str(i), 0) for i in range(1, n + 1)]
+
+
+def main():
+    name = sys.argv[1]
+    iters = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    balls = int(sys.argv[3]) if len(sys.argv) > 3 else 800
+    gain = float(sys.argv[4]) if len(sys.argv) > 4 else 5
+    poker = name == "Pinball_Poker"
+    v = copy.deepcopy(G.POKER if poker else G.VARIANTS[name])
+    lo, hi, step, xmin, xmax, gap = (-90, 10, 10, 110, 1240, 120) if poker else (-70, 50, 8, 110, 930, 100)
+    rows = [[y, [list(h) if isinstance(h, (list, tuple)) else [h, 0] for h in xs]] for (y, xs) in v["rows"]]
+    total = sum(len(r[1]) for r in rows)
+    best = None
+    for it in range(iters):
+        v["rows"] = [(y, [tuple(h) for h in xs]) for y, xs in rows]
+        d, vals = play(name, v, balls, 1 + it % 5)
+        target = d["settled"] / total
+        zeros = sum(1 for x in vals if x == 0)
+        score = (-zeros, min(vals), d["settled"] >= 0.994 * balls)
+        print(it, "settled", d["settled"], "min", min(vals), "zeros", zeros, vals, flush=True)
+        if best is None or score > best[0]:
+            best = (score, copy.deepcopy(v))
+        k = 0
+        for r, (y, xs) in enumerate(rows):
+            last = r == len(rows) - 1
+            share = vals[k:k + len(xs)]
+            k += len(xs)
+            if not last:
+                for j, h in enumerate(xs):
+                    err = (share[j] - target) / target
+                    h[1] = max(lo, min(hi, h[1] - max(-step, min(step, gain * err))))
+                    if h[1] >= hi - 1 and err < -0.3:
+                        left = share[j - 1] if j > 0 else -1
+                        right = share[j + 1] if j + 1 < len(xs) else -1
+                        h[0] += -10 if left > right else 10
+            else:
+                cum = 0
+                for j, h in enumerate(xs[:-1]):
+                    cum += share[j]
+                    h[0] -= max(-15, min(15, 8 * (cum - (j + 1) * target) / target))
+            xs.sort(key=lambda h: h[0])
+            xs[0][0] = max(xmin, xs[0][0])
+            for j in range(1, len(xs)):
+                xs[j][0] = max(xs[j][0], xs[j - 1][0] + gap)
+            if xs[-1][0] > xmax:
+                xs[-1][0] = xmax
+                for j in range(len(xs) - 2, -1, -1):
+                    xs[j][0] = min(xs[j][0], xs[j + 1][0] - gap)
+            for h in xs:
+                h[0], h[1] = round(h[0]), round(h[1])
+    path = os.path.join(HERE, "table_tuning.json")
+    tuned = json.load(open(path)) if os.path.exists(path) else {}
+    tuned[name] = best[1]["rows"]
+    with open(path, "w") as f:
+        json.dump(tuned, f, indent=1)
+    layout(name, best[1]).write(ROOMS)
+    print("best", best[0], "written; run tools/gen_tables.py to add the lamps")
+
+
+if __name__ == "__main__":
+    main()
