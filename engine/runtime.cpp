@@ -675,15 +675,22 @@ void runtime::queue_web_event(web_event e) { queue_.emplace_back(std::move(e)); 
 
 // ---------------------------------------------------------------- web, browser, push
 
+namespace {
+// The answer to a request for an address the game may not reach: it fails as a failed request does.
+web_event refused_request(std::int64_t id, const std::string& url) {
+    web_event e;
+    e.id = id;
+    e.status = -1;
+    e.url = url;
+    return e;
+}
+}  // namespace
+
 std::int64_t runtime::http_get(const std::string& url) {
     std::int64_t id = next_web_id_++;
     if (!web_url_allowed(url)) {
         debug("NET >> URL rechazada: " + url);
-        web_event e;
-        e.id = id;
-        e.status = -1;
-        e.url = url;
-        queue_.emplace_back(std::move(e));
+        queue_.emplace_back(refused_request(id, url));
         return id;
     }
     web_->start(web_request{id, false, url, {}});
@@ -694,11 +701,7 @@ std::int64_t runtime::http_post(const std::string& url, const std::string& body)
     std::int64_t id = next_web_id_++;
     if (!web_url_allowed(url)) {
         debug("NET >> URL rechazada: " + url);
-        web_event e;
-        e.id = id;
-        e.status = -1;
-        e.url = url;
-        queue_.emplace_back(std::move(e));
+        queue_.emplace_back(refused_request(id, url));
         return id;
     }
     web_->start(web_request{id, true, url, body});
