@@ -512,7 +512,7 @@ void image::shaded_circle(double cx, double cy, double r, rgba base) {
     const double X = cx * s, Y = cy * s, R = r * s;
     const double hx = X - 0.38 * R, hy = Y - 0.42 * R;  // the light comes from the upper left
     const rgba light = shade(base, 1.55), dark = shade(base, 0.45);
-    const rgba spec = rgba{255, 255, 255, base.a};
+    const rgba specular = rgba{255, 255, 255, base.a};
     raster(*this, X - R - 1, Y - R - 1, X + R + 1, Y + R + 1, disc_rows(X, Y, R),
            [=](double px, double py) { return dist(px - X, py - Y) - R; },
            [=](double px, double py) {
@@ -520,7 +520,7 @@ void image::shaded_circle(double cx, double cy, double r, rgba base) {
                rgba c = t < 0.45 ? mix(light, base, t / 0.45) : mix(base, dark, (t - 0.45) / 0.55);
                // A small soft specular spot near the highlight.
                double sd = dist(px - (X - 0.45 * R), py - (Y - 0.5 * R)) / (0.22 * R);
-               if (sd < 1) c = mix(c, spec, (1 - sd) * (1 - sd) * 0.85);
+               if (sd < 1) c = mix(c, specular, (1 - sd) * (1 - sd) * 0.85);
                // Rim darkening toward the edge.
                double e = dist(px - X, py - Y) / R;
                if (e > 0.85) c = mix(c, dark, std::min(1.0, (e - 0.85) / 0.15) * 0.6);
