@@ -8,7 +8,7 @@
 // table (with --keep-holes they stay filled for the rest of the round, as in play).
 //
 //   table_drop --room Pinball_Monkey --balls 500 --seed 1 [--drag-min 60] [--drag-max 400]
-//              [--keep-holes] [--trace] [--profile Y]
+//              [--keep-holes] [--trace] [--profile Y] [--rooms DIR]
 //
 // Prints one JSON object:
 //   {"room", "balls", "settled", "launches", "mean_frames", "holes": {id: balls}, "fps", "stuck",
@@ -47,6 +47,7 @@ struct options {
     double drag_min = 60, drag_max = 400;  // room pixels; 255 and more is a full pull
     bool trace = false;
     bool keep_holes = false;
+    std::string rooms;  // --rooms DIR: room files to try instead of the built-in ones
     double profile_y = -1;
 };
 
@@ -77,6 +78,7 @@ bool parse(int argc, char** argv, options& o) {
         else if (a == "--drag-min") o.drag_min = std::atof(v);
         else if (a == "--drag-max") o.drag_max = std::atof(v);
         else if (a == "--profile") o.profile_y = std::atof(v);
+        else if (a == "--rooms") o.rooms = v;
         else return false;
     }
     return o.balls > 0 && o.drag_max >= o.drag_min;
@@ -99,6 +101,7 @@ public:
     }
 
     int run() {
+        if (!o_.rooms.empty()) engine::load_rooms_dir(o_.rooms);
         if (!engine::find_room(o_.room)) engine::load_rooms_dir(engine::resource_dir() + "/rooms");
         if (!engine::find_room(o_.room)) {
             std::cerr << "table_drop: no room " << o_.room << "\n";
