@@ -390,15 +390,17 @@ def poker(variant=None):
     t = Table("Pinball_Poker", pw, ph)
     frame_and_lane(t, c_line=851, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485)
     rows = v["rows"]
-    ide = 1
+    # Card ids in the order the holes stand, row by row (a card may stand in any row).
+    order = v.get("ide_order") or list(range(1, 54))
+    pos = 0
     bars = []
     for r, (y, xs) in enumerate(rows):
         last = r == len(rows) - 1
         for h in xs:
             # a hole set higher over its corner takes fewer of the balls that drift under it
             hx, dy = (h, 0) if not isinstance(h, (list, tuple)) else h
-            t.hole(hx, y + dy, base_y=y - 60, ide=ide)
-            ide += 1
+            t.hole(hx, y + dy, base_y=y - 60, ide=order[pos])
+            pos += 1
             if r < v.get("corner_rows", 2):
                 t.add(inst("esquina_poker", hx, y + 22, depth=86))
                 bars.append((hx - 60, hx + 100, y + 4))
@@ -432,6 +434,18 @@ POKER = dict(rows=[row(1150, 8, 110, 1230), row(1450, 7, 170, 1170), row(1750, 8
                    row(2980, 8, 110, 1230)])
 if "Pinball_Poker" in TUNED:
     POKER["rows"] = [(y, [tuple(h) for h in xs]) for y, xs in TUNED["Pinball_Poker"]]
+# Hardly a ball comes down at the left ends of the third, fourth and fifth rows (the corners
+# above carry the balls to the right): those four cards stand on the conveyor instead.
+if [len(r[1]) for r in POKER["rows"]] == [8, 7, 8, 7, 8, 7, 8]:
+    moved = []
+    for r, cut in ((2, 2), (3, 1), (4, 1)):
+        y, xs = POKER["rows"][r]
+        POKER["rows"][r] = (y, xs[cut:])
+    y7 = POKER["rows"][-1][0]
+    POKER["rows"][-1] = (y7, [(round(100 + (1240 - 100) * k / 11), 0) for k in range(12)])
+    # row by row: 1-8, 9-15, 18-23, 25-30, 32-38, 39-45, then the conveyor with 16, 17, 24, 31
+    POKER["ide_order"] = (list(range(1, 16)) + list(range(18, 24)) + list(range(25, 31)) + list(range(32, 46)) +
+                          [46, 16, 47, 17, 48, 24, 49, 31, 50, 51, 52, 53])
 
 
 def main():
