@@ -55,8 +55,20 @@ public:
             h = static_cast<int>(h * k);
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        win_ = SDL_CreateWindow("Pinball Casino", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        int wx = SDL_WINDOWPOS_CENTERED, wy = SDL_WINDOWPOS_CENTERED;
+        SDL_Rect screen;
+        if (o.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            // Open it as large as the screen already: with no window manager to honour the
+            // full-screen request, SDL would draw a screen-sized picture into the small window.
+            if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+                wx = screen.x;
+                wy = screen.y;
+                w = screen.w;
+                h = screen.h;
+            }
+        }
+        win_ = SDL_CreateWindow("Pinball Casino", wx, wy, w, h, flags);
         if (!win_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
