@@ -70,7 +70,7 @@ TTF_Font* font_library::get(const std::string& face, int pixels) {
         if (f) break;
         if (face != fb) f = open(fb, pixels);
     }
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     fonts_.emplace(key, f);
     return f;
 }
