@@ -165,7 +165,7 @@ void obj_tutorial::draw_button_screen(engine::canvas& c) {
     c.state.v = engine::valign::middle;
     c.text(cx, cy - 290, s.text, 0.9, 0.9, 0, engine::c_white, alpha_texto);
     const double pa = (0.4 + 0.35 * std::sin(contador * 0.05)) * alpha_texto;
-    c.text(cx, H - 80, s.prompt, 0.7, 0.7, 0, engine::c_white, pa);
+    c.text(cx, prompt_y, s.prompt, 0.7, 0.7, 0, engine::c_white, pa);
 }
 
 void obj_tutorial::draw_lever_screen(engine::canvas& c) {

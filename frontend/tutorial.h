@@ -12,6 +12,9 @@ public:
     static constexpr double pull_to_go_on = 0.3;  // lever pull that ends the lever screen
     static constexpr int transition_steps = 16;
     static constexpr int tap_delay_steps = 20;
+    // Centre line of the "Toca para..." prompt, in GUI pixels: just under the button the screen
+    // shows, well above the table's own button row at the foot of the screen.
+    static constexpr double prompt_y = engine::runtime::gui_height * 0.55 + 280;
 
     double fase = 0;            // 0 bet, 1 start, 2 lever, 3 extra ball, 4 fading out
     bool bloquear_input = true;  // read by the lever: it ignores every touch while true

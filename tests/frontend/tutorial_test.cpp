@@ -6,6 +6,7 @@
 #include "core/input_guard.h"
 #include "core/lever.h"
 #include "front_fixture.h"
+#include "tables/room_ids.h"
 
 namespace front_test {
 namespace {
@@ -186,6 +187,22 @@ TEST_F(tutorial, no_tutorial_on_the_second_visit_nor_after_a_restart) {
     h->goto_room("Pinball_Monkey");
     h->run(5);
     EXPECT_EQ(t(), nullptr);
+}
+
+// The prompt under the shown button must not be written across the table's own buttons, which
+// stay visible through the dimmed backdrop; the line's half height is well under 60 px.
+TEST_F(tutorial, prompt_clear_of_the_table_buttons_in_every_machine_room) {
+    boot();
+    constexpr double half_line = 60;
+    for (const tables::machine_room& m : tables::machine_rooms()) {
+        h->goto_room(std::string(m.room));
+        const double to_gui = engine::runtime::gui_height / h->rt().room_height();
+        const auto buttons = h->each<botones>();
+        ASSERT_FALSE(buttons.empty()) << m.room;
+        for (botones* b : buttons)
+            EXPECT_LT(obj_tutorial::prompt_y + half_line, b->bounding_box().top * to_gui)
+                << m.room << " button " << b->idd;
+    }
 }
 
 TEST_F(tutorial, not_in_the_menu_rooms) {
