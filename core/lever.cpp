@@ -132,7 +132,8 @@ void palanca::on_alarm(int n) {
             if (g.incierto > 0) {
                 g.incierto -= 1;
                 alarm[1] = 60;
-            } else if (g.mesa == mesa_poker) {
+            } else if (g.mesa == mesa_poker && gm.exists_named("controles")) {
+                // The hand controller pays the hand and ends the round; without it, end it here.
                 for (engine::instance* c : instances_named("controles")) c->alarm[1] = 10;
             } else {
                 game_ending(gm);

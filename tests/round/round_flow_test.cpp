@@ -155,6 +155,24 @@ TEST_F(RoundFlow, ExtraBallInTheWindowsLastSixtyFrames) {
     EXPECT_EQ(g().bolas, 6);
 }
 
+// Poker's window ends through its hand controller; a room without one must still end the
+// round when the countdown runs out, or the table stays locked for good.
+TEST_F(RoundFlow, PokerWindowRunsOutWithoutAHandController) {
+    enter("Pinball_Poker", 1000);
+    for (engine::instance* c : gm().each_named("controles")) c->destroy();
+    h->run(1);
+    play_round();
+    ASSERT_TRUE(h->run_until(
+        [&] {
+            if (phase() == round_phase::window) return true;
+            if (h->count<ball>() > 0 && dispenser()->preparado != 1) land_ball();
+            return false;
+        },
+        5000));
+    ASSERT_TRUE(h->run_until([&] { return g().game_final == 1; }, 600)) << round_phase_name(phase());
+    EXPECT_EQ(phase(), round_phase::ended);
+}
+
 TEST_F(RoundFlow, PlayInTheLastSixtyFramesStops) {
     enter("Pinball_Jungle", 1000);
     play_round();
