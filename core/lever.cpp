@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/round_end.h"
 #include "holes/hueco.h"
+#include "machines/poker/poker_payout.h"
 
 ENGINE_REGISTER_OBJECT(palanca)
 
@@ -132,9 +133,8 @@ void palanca::on_alarm(int n) {
             if (g.incierto > 0) {
                 g.incierto -= 1;
                 alarm[1] = 60;
-            } else if (g.mesa == mesa_poker && gm.exists_named("controles")) {
-                // The hand controller pays the hand and ends the round; without it, end it here.
-                for (engine::instance* c : instances_named("controles")) c->alarm[1] = 10;
+            } else if (g.mesa == mesa_poker) {
+                poker_pay_hand_in(gm, 10);  // the hand is paid, then the round ends
             } else {
                 game_ending(gm);
             }

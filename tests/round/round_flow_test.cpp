@@ -173,6 +173,32 @@ TEST_F(RoundFlow, PokerWindowRunsOutWithoutAHandController) {
     EXPECT_EQ(phase(), round_phase::ended);
 }
 
+// The same for the last ball, which ends a Poker round through the controller too.
+TEST_F(RoundFlow, PokerLastBallWithoutAHandController) {
+    enter("Pinball_Poker", 1000);
+    for (engine::instance* c : gm().each_named("controles")) c->destroy();
+    h->run(1);
+    play_round();
+    ASSERT_TRUE(h->run_until(
+        [&] {
+            if (phase() == round_phase::window) return true;
+            if (h->count<ball>() > 0 && dispenser()->preparado != 1) land_ball();
+            return false;
+        },
+        5000));
+    ASSERT_TRUE(h->run_until(
+        [&] {
+            if (g().game_final == 1) return true;
+            if (phase() == round_phase::window && h->count<ball>() == 0) tap_button(3);
+            if (h->count<ball>() > 0 && dispenser()->preparado != 1) land_ball();
+            return false;
+        },
+        3000))
+        << round_phase_name(phase()) << " bolas " << g().bolas;
+    EXPECT_EQ(phase(), round_phase::ended);
+    EXPECT_LT(g().saldo, 1000 - g().lastapuesta);  // an extra ball was bought
+}
+
 TEST_F(RoundFlow, PlayInTheLastSixtyFramesStops) {
     enter("Pinball_Jungle", 1000);
     play_round();
