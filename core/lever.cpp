@@ -171,10 +171,35 @@ void palanca::on_system(const engine::system_event& e) {
     if (e.kind == engine::system_event::resume) scr_admob_handle_resume(game());
 }
 
+namespace {
+// The plunger as drawn: the red cap (the top rows of the lever's picture) rides with the pull at
+// the lever's top edge, where the ball rests; the spring below it is drawn coil by coil between
+// the cap and a base inside the housing, so at a full pull its coils pack instead of vanishing.
+constexpr double cap_h = 34;          // rows of the picture that are the cap
+constexpr double spring_base = 54;    // below the rest point, hidden in the housing
+constexpr double housing_top = 50;    // below the rest point
+constexpr int spring_turns = 8;
+constexpr double wire_w = 6;
+}  // namespace
+
 void palanca::on_draw(engine::canvas& c) {
-    const double squeeze = 1 - (y - rest_y()) / spring_height;
-    c.sprite(sprite_index, 0, x, rest_y(), 1, squeeze, 0, engine::c_white, 1);
-    c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + 27, 1, 1, 0, engine::c_white, 1);
+    const double pull = std::clamp(y - rest_y(), 0.0, spring_height);
+    const double cap_top = rest_y() - spring_height + pull;
+    const double base = rest_y() + spring_base;
+    const double top = cap_top + cap_h;
+    const double len = base - top;  // spring_base - cap_h at a full pull, never zero
+    const int steel = engine::make_color_rgb(90, 90, 100), front = engine::make_color_rgb(200, 205, 215),
+              back = engine::make_color_rgb(150, 155, 165);
+    c.round_rect(x - 6, top - 4, x + 6, base, 4, steel, 1, false);
+    const double pitch = len / spring_turns;
+    const double w = std::clamp(pitch * 0.45, 1.5, wire_w);
+    for (int k = 0; k < spring_turns; ++k) {
+        const double y0 = top + k * pitch, y1 = y0 + pitch;
+        c.line(x + 22, (y0 + y1) / 2, x - 22, y1, w, back, 1);
+        c.line(x - 22, y0, x + 22, (y0 + y1) / 2, w, front, 1);
+    }
+    c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + housing_top, 1, 1, 0, engine::c_white, 1);
+    c.sprite_part(sprite_index, 0, 0, 0, sprite_index ? sprite_index->width : 60, cap_h, x - 30, cap_top);
 }
 
 void palanca::on_draw_gui(engine::canvas& c) {

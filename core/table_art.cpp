@@ -1,6 +1,7 @@
 // Art of the table pieces, painted by code (the hole's own art is with the hole). Everything a
 // table needs lives in "TG_Mesas"; the fade overlay, which the menu rooms' lever also draws, is
 // always present.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -42,15 +43,24 @@ void paint_lever(image& im, int) {
         im.line(8, y0, w - 8, (y0 + y1) / 2, 6, rgb(200, 205, 215));
         im.line(w - 8, (y0 + y1) / 2, 8, y1, 6, rgb(150, 155, 165));
     }
-    im.vertical_gradient(2, 0, w - 4, 34, rgb(255, 90, 80), rgb(150, 20, 20));
+    // The cap: a red gradient cut to its rounded outline, row by row.
+    const double cap_h = 34, r = 8;
+    for (int row = 0; row < cap_h; ++row) {
+        const double cy = row + 0.5, edge = std::min(cy, cap_h - cy);
+        const double inset = edge < r ? r - std::sqrt(r * r - (r - edge) * (r - edge)) : 0;
+        im.fill_rect(2 + inset, row, w - 4 - 2 * inset, 1,
+                     engine::mix(rgb(255, 90, 80), rgb(150, 20, 20), cy / cap_h));
+    }
     im.stroke_round_rect(2, 0, w - 4, 34, 8, 3, rgb(70, 10, 10));
     im.fill_round_rect(10, 5, w - 20, 7, 3, rgba{255, 255, 255, 120});
 }
 
 void paint_cover(image& im, int) {
-    im.vertical_gradient(0, 0, 96, 48, rgb(120, 125, 140), rgb(50, 52, 62));
-    im.stroke_round_rect(1, 1, 94, 46, 8, 3, rgb(25, 25, 30));
-    for (int k = 0; k < 4; ++k) im.fill_circle(14 + k * 22.5, 24, 4, rgb(200, 200, 210));
+    // The housing the spring sinks into, at the very foot of the lane.
+    im.vertical_gradient(0, 0, 96, 32, rgb(120, 125, 140), rgb(50, 52, 62));
+    im.stroke_round_rect(1, 1, 94, 30, 8, 3, rgb(25, 25, 30));
+    im.fill_round_rect(8, 3, 80, 4, 2, rgba{255, 255, 255, 70});
+    for (int k = 0; k < 4; ++k) im.fill_circle(14 + k * 22.5, 18, 4, rgb(200, 200, 210));
 }
 
 void paint_dispenser(image& im, int) {
@@ -159,7 +169,7 @@ const engine::sprite_registrar r_lever_pac{[] {
     d.paint = [](image& im, int) { im.clear(); };
     return d;
 }()};
-const engine::sprite_registrar r_cover{painted(base("cubreresorte", 96, 48, 48, 24), paint_cover)};
+const engine::sprite_registrar r_cover{painted(base("cubreresorte", 96, 32, 48, 0), paint_cover)};
 const engine::sprite_registrar r_black{[] {
     auto d = base("snegro", 80, 92, 0, 0);
     d.group = "";
