@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/input_guard.h"
 #include "core/loading.h"
+#include "core/prize_tables.h"
 #include "core/modals.h"
 
 ENGINE_REGISTER_OBJECT(selector_de_maquinta)
@@ -14,24 +15,29 @@ ENGINE_REGISTER_OBJECT(cambio_select)
 
 namespace {
 
-// By machine index (the tile's frame). The 777 range stops at 27: flag 28, its prize paid with
-// the random multiplier, counts toward no machine's progress.
-constexpr std::array<selector_machine, 15> machines{{
-    {"Pinball_Monkey", "MONO LOCO", {1, 9}},
-    {"Pinball_Jungle", "JUNGLA", {10, 18}},
-    {"Pinball_777", "777", {19, 27}},
-    {"Pinball_Payaso", "EL PAYASO", {29, 38}},
-    {"Pinball_Dracula", "DRÁCULA", {124, 132}},
-    {"Pinball_Dinosaurs", "DINOSAURIOS", {186, 194}},
-    {"Pinball_Metro", "METRO", {133, 141}},
-    {"Pinball_Misterio", "MISTERIO", {109, 113}},
-    {"Pinball_Alien", "ALIENÍGENAS", {177, 185}},
-    {"Pinball_Halloween", "HALLOWEEN", {39, 52}},
-    {"Pinball_Poker", "PÓKER", {53, 63}},
-    {"Pinball_Cute", "ADORABLE", {195, 207}},
-    {"Pinball_Rock", "ROCK", {208, 216}},
-    {"Pinball_PAC", "PAC", {217, 222}},
-    {"Pinball_Carnaval", "CARNAVAL", {223, 232}},
+// By machine index (the tile's frame): the room, the tile's title and the machine number whose
+// prize-flag range (kept with the prize tables) is the tile's progress.
+struct tile_machine {
+    std::string_view room;
+    std::string_view title;
+    int mesa;
+};
+constexpr std::array<tile_machine, 15> machines{{
+    {"Pinball_Monkey", "MONO LOCO", 1},
+    {"Pinball_Jungle", "JUNGLA", 2},
+    {"Pinball_777", "777", 3},
+    {"Pinball_Payaso", "EL PAYASO", 4},
+    {"Pinball_Dracula", "DRÁCULA", 15},
+    {"Pinball_Dinosaurs", "DINOSAURIOS", 19},
+    {"Pinball_Metro", "METRO", 16},
+    {"Pinball_Misterio", "MISTERIO", 13},
+    {"Pinball_Alien", "ALIENÍGENAS", 18},
+    {"Pinball_Halloween", "HALLOWEEN", 5},
+    {"Pinball_Poker", "PÓKER", 17},
+    {"Pinball_Cute", "ADORABLE", 20},
+    {"Pinball_Rock", "ROCK", 21},
+    {"Pinball_PAC", "PAC", 22},
+    {"Pinball_Carnaval", "CARNAVAL", 23},
 }};
 
 // The old carousel label knows the first thirteen machines only.
@@ -47,7 +53,9 @@ bool blocking_overlay_open() {
 
 std::optional<selector_machine> selector_machine_of(int index) {
     if (index < 0 || index >= static_cast<int>(machines.size())) return std::nullopt;
-    return machines[static_cast<std::size_t>(index)];
+    const tile_machine& m = machines[static_cast<std::size_t>(index)];
+    const prize_flag_range* r = prize_flag_range_of(m.mesa);
+    return selector_machine{m.room, m.title, r ? flag_range{r->first, r->last} : flag_range{}};
 }
 
 double selector_progress(const flag_range& r) {
@@ -141,8 +149,8 @@ void botoncitos_select::on_alarm(int n) {
     selector_de_maquinta* tile = game().first<selector_de_maquinta>();
     if (!tile) return;
     const int index = static_cast<int>(tile->image_index);
-    if (index < 0 || index >= label_machines) return;
-    valor = selector_progress(machines[static_cast<std::size_t>(index)].flags);
+    if (index >= label_machines) return;
+    if (auto m = selector_machine_of(index)) valor = selector_progress(m->flags);
 }
 
 void botoncitos_select::on_released() {
