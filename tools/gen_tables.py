@@ -104,14 +104,15 @@ class Table:
 
 
 def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FACE, right_face=RIGHT_FACE,
-                   lever_mask=None, thick=40):
+                   lever_mask=None, thick=40, wall_drop=0):
     """Background, walls, ceiling, lane, lever, dispenser, gate and the lane-top corner.
 
     The corner is one long bar at -45 degrees whose lower-left face runs along the line
     x - y = c_line from the right wall up into the ceiling: the rising ball meets it and goes
     up and to the left parallel to it; a ball that comes down on it slides down along it into
     the lane; nothing can get behind it, so nothing can be wedged against its end. The
-    triangle behind it is the lamps' panel."""
+    triangle behind it is the lamps' panel. wall_drop lowers the lane's inner wall and its gate
+    below the usual 126 px under the corner, for a table whose lamp boards reach down there."""
     t.add(inst("fondos_500", 0, 0, depth=10000))
     t.add(wall(0, 0, t.width, CEILING, depth=100))                     # ceiling
     t.add(wall(0, CEILING, LEFT_FACE, t.height, depth=100))            # left wall
@@ -126,7 +127,7 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     kw = {"yscale": round(thick / 40, 4)} if thick != 40 else {}
     t.add(inst("esquina", mx, my, angle=-45, xscale=round(length / 120, 4), depth=90, **kw))
     corner_low = right_face - c_line                                # where the face meets the wall
-    wall_top = corner_low + 126
+    wall_top = corner_low + 126 + wall_drop
     # The inner wall is capped by a pin: whatever comes down on it is kicked to one side.
     wx1 = lane_face - 16
     t.add(wall(wx1, wall_top, lane_face, t.height, depth=100))
@@ -240,8 +241,8 @@ def standard(name, variant, extra_ball=True, extras=()):
     conveyor (s 1). A bar lies under its row: the deeper it lies, the fewer of the balls that
     reach it overlap a hole when they touch it, so its depth sets the row's share. A ball that
     touches a bar between the holes sinks through it and falls on straight down."""
-    t = frame_and_lane(Table(name))
     v = variant
+    t = frame_and_lane(Table(name), wall_drop=v.get("wall_drop", 0))
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
     n = 1
     for (y, xs) in rows:
@@ -272,7 +273,10 @@ def standard(name, variant, extra_ball=True, extras=()):
         k = v.get("between", [2, 3])[i]
         lo, hi = a + depths[i] + 16 + 85, b - 60
         between += [lo + (hi - lo) * j / max(1, k - 1) for j in range(k)]
-    pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0))
+    # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
+    clear = v.get("keep_clear", [])
+    skip = lambda x, y: any(l - 28 < x < r + 28 and t_ - 28 < y < b + 28 for (l, t_, r, b) in clear)
+    pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0), skip=skip)
     tilts = v.get("tilts", [2, 1, 0])
     for k, (x1, x2, y) in enumerate(bars):
         stopper(t, 2 if k < len(bars) - 1 else 1, x1, x2, y, angle=tilts[k])
@@ -298,13 +302,16 @@ VARIANTS = {
     "Pinball_Halloween": dict(rows=STANDARD_ROWS, pitch=125, offset=40),
     "Pinball_Misterio": dict(rows=STANDARD_ROWS, offset=40),
     "Pinball_Dracula": dict(rows=STANDARD_ROWS, offset=45),
-    "Pinball_Metro": dict(rows=STANDARD_ROWS, offset=0),
+    # the pay column of Metro's lamps runs down the right of the field to y 916
+    "Pinball_Metro": dict(rows=STANDARD_ROWS, offset=0, keep_clear=[(832, 626, 916, 916)]),
     "Pinball_Alien": dict(rows=STANDARD_ROWS, pitch=125),
     "Pinball_Dinosaurs": dict(rows=STANDARD_ROWS, offset=15),
     "Pinball_Rock": dict(rows=STANDARD_ROWS, offset=45),
     "Pinball_Carnaval": dict(rows=STANDARD_ROWS, pitch=125, offset=25),
     "Pinball_Cute": dict(rows=[row(1360, 9, 110, 930), row(1760, 9, 130, 930), row(2250, 8, 110, 920)],
-                         offset=10, pitch=120),
+                         offset=10, pitch=120,
+                         # the right lamp board comes down to y 662, beside where the gate would stand
+                         wall_drop=40),
 }
 
 # Where the holes finally stand: found by tools/tune_tables.py, which plays each table and

@@ -40,6 +40,10 @@ protected:
         r = tables::find_lamp_room(GetParam());
         ASSERT_NE(r, nullptr);
         def = room_file(GetParam());
+        ASSERT_FALSE(def.instances.empty()) << GetParam();
+        // The scene is read from the room registry, which is empty in a fresh process: the room
+        // goes in as its file holds it, whatever ran before.
+        engine::register_room(def);
     }
     const lamp_room* r = nullptr;
     engine::room_def def;
@@ -129,6 +133,9 @@ std::vector<rect> boards(const lamp_room& r) {
 
 TEST_P(LampRoom, BoardsKeepClearOfThePlay) {
     const tables::scene sc = tables::read_scene(GetParam(), 1200, 2732);
+    ASSERT_FALSE(sc.pins.empty());
+    ASSERT_EQ(sc.gates.size(), 1u);
+    ASSERT_FALSE(sc.corners.empty());
     for (const rect& b : boards(*r)) {
         EXPECT_GE(b.l, sc.field.left + 10);
         EXPECT_LE(b.r, sc.field.right - 10);
@@ -142,7 +149,9 @@ TEST_P(LampRoom, BoardsKeepClearOfThePlay) {
                 } else {
                     // 20 px of air round a board.
                     EXPECT_FALSE(overlaps({b.l - 20, b.t - 20, b.r + 20, b.b + 20}, p.quad))
-                        << p.object << " at " << p.x << "," << p.y << " meets the board at " << b.l << "," << b.t;
+                        << p.object << " at " << p.x << "," << p.y << " (" << p.bounds.left << ".." << p.bounds.right
+                        << ", " << p.bounds.top << ".." << p.bounds.bottom << ") meets the board at " << b.l << ","
+                        << b.t << ".." << b.r << "," << b.b;
                 }
             }
         }
