@@ -6,15 +6,13 @@
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/round_end.h"
 #include "holes/hueco.h"
-#include "machines/poker/poker_payout.h"
 
 ENGINE_REGISTER_OBJECT(palanca)
 
 namespace {
-constexpr double mesa_poker = 17;
-
 // Objects of other parts of the game that the lever only names: the first-play tutorial, the
 // Poker controller and the notice dialog. They may not be built in; then nothing happens.
 std::vector<engine::instance*> instances_named(std::string_view object) {
@@ -133,10 +131,8 @@ void palanca::on_alarm(int n) {
             if (g.incierto > 0) {
                 g.incierto -= 1;
                 alarm[1] = 60;
-            } else if (g.mesa == mesa_poker) {
-                poker_pay_hand_in(gm, 10);  // the hand is paid, then the round ends
             } else {
-                game_ending(gm);
+                end_round(gm, end_cause::countdown);
             }
             break;
         case 2:  // end of the lock-out

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/round_services.h"
 #include "core/save_keys.h"
 #include "tables/azar.h"
@@ -191,25 +192,6 @@ std::vector<prize_table> build() {
     return v;
 }
 
-constexpr std::array<prize_flag_range, 17> ranges{{
-    {1, "Monkey", 1, 9, false},
-    {2, "Jungle", 10, 18, false},
-    {3, "777", 19, 27, false},
-    {4, "Payaso", 29, 38, false},
-    {5, "Halloween", 39, 52, false},
-    {17, "Poker", 53, 63, false},
-    {13, "Misterio", 109, 113, false},
-    {15, "Dracula", 124, 132, false},
-    {16, "Metro", 133, 141, false},
-    {18, "Alien", 177, 185, false},
-    {19, "Dinosaurs", 186, 194, false},
-    {20, "Cute", 195, 207, false},
-    {21, "Rock", 208, 216, false},
-    {22, "PAC", 217, 222, false},
-    {23, "Carnaval", 223, 232, false},
-    {12, "card board", 99, 108, true},
-    {14, "time balls", 114, 123, true},
-}};
 
 constexpr std::array<pac_level_prize, 5> pac_levels{{
     {1, 2, 217},
@@ -282,17 +264,10 @@ const prize_table* prize_table_of(int mesa) {
     return nullptr;
 }
 
-std::span<const prize_flag_range> prize_flag_ranges() { return ranges; }
-
-const prize_flag_range* prize_flag_range_of(int mesa) {
-    for (const prize_flag_range& r : ranges)
-        if (r.mesa == mesa) return &r;
-    return nullptr;
-}
-
 double prize_progress(const globals& g, int mesa) {
-    const prize_flag_range* r = prize_flag_range_of(mesa);
-    if (!r) return 0;
+    const machine_descriptor* m = machine_of(mesa);
+    if (!m || !m->flags) return 0;
+    const flag_range* r = &*m->flags;
     int set = 0;
     for (int i = r->first; i <= r->last; ++i) set += g.respuesta[static_cast<std::size_t>(i)] == 1 ? 1 : 0;
     return static_cast<double>(set) / (r->last - r->first + 1);

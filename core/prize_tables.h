@@ -1,7 +1,6 @@
 #pragma once
 // The pay table of every machine: rows that turn the round's counters into a win (a multiple
-// of the bet) and prize flags, read by one settlement routine, and each machine's range of
-// prize flags, which the machine selector shows as the machine's progress.
+// of the bet) and prize flags, read by one settlement routine.
 #include <array>
 #include <span>
 #include <vector>
@@ -52,16 +51,8 @@ struct prize_table {
 const std::vector<prize_table>& prize_tables();
 const prize_table* prize_table_of(int mesa);
 
-// Prize-flag ranges, for the machine selector.
-struct prize_flag_range {
-    int mesa = 0;
-    const char* machine = "";
-    int first = 0, last = 0;
-    bool dormant = false;  // no room selects the machine
-};
-std::span<const prize_flag_range> prize_flag_ranges();
-const prize_flag_range* prize_flag_range_of(int mesa);
-// Share (0..1) of a machine's range that is set; 0 for a machine without a range.
+// Share (0..1) of a machine's prize-flag range (its descriptor's) that is set; 0 for a machine
+// without a range.
 double prize_progress(const globals& g, int mesa);
 
 // PAC: a hit pays 2 x level x streak times the bet; six hits in a row pay the jackpot.

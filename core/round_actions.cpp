@@ -6,6 +6,7 @@
 #include "core/dispenser.h"
 #include "core/game.h"
 #include "core/landing.h"
+#include "core/machine.h"
 #include "core/lever.h"
 #include "core/modals.h"
 #include "core/round_clears.h"
@@ -15,9 +16,7 @@
 #include "dormant/time_balls.h"
 #include "holes/hueco.h"
 #include "holes/number_runs.h"
-#include "machines/carnival/carnival_end.h"
 #include "machines/poker/poker_cards.h"
-#include "machines/poker/poker_payout.h"
 #include "tables/azar.h"
 #include "tables/luz_pinball_v2.h"
 #include "tables/regalos.h"
@@ -263,44 +262,12 @@ void round_collect(pinball_game& game) {
     round_phase_set(game, round_phase::idle);
 }
 
-void round_end_path(pinball_game& game) {
-    auto& g = game.g;
-    const ball_rule* r = ball_rule_of(static_cast<int>(g.mesa));
-    // Without the piece that carries a delayed end, the round ends at once rather than never.
-    const auto delayed = [&](std::string_view piece, const auto& arm) {
-        if (game.exists_named(piece))
-            arm();
-        else
-            game_ending(game);
-    };
-    switch (r ? r->end : rule_end::game_ending_now) {
-        case rule_end::metro_dispenser:  // after the route payout
-            delayed("disepensador", [&] { arm_all(game, "disepensador", 5, 15); });
-            break;
-        case rule_end::poker_controller:  // the hand is paid first
-            delayed("controles", [&] { poker_pay_hand_in(game, 10); });
-            break;
-        case rule_end::alien_dispenser:  // after the run detection
-            delayed("disepensador", [&] { arm_all(game, "disepensador", 0, 10); });
-            break;
-        case rule_end::carnaval_wheel:  // once the wheel has turned its steps
-            if (g.aumentador_brutal <= 0)
-                game_ending(game);
-            else
-                delayed("carnaval_ruleta", [&] { carnaval_end_after_steps(game, 60); });
-            break;
-        case rule_end::game_ending_now:
-            game_ending(game);
-            break;
-    }
-}
-
 void round_stop(pinball_game& game) {
     round_phase_set(game, round_phase::end_pending);
     // The countdown has no more to decide; left armed it would end the round a second time
     // (on Poker, put the payout off again).
     arm_lever_countdown(game, -1);
-    round_end_path(game);
+    end_round(game, end_cause::stop);
     clear_holes(game, false);
     game.g.incierto = 0;
 }

@@ -20,10 +20,6 @@ void round_start(pinball_game& game, botones& play_button);
 void round_collect(pinball_game& game);
 void round_stop(pinball_game& game);
 
-// The machine's way of ending a round after its last ball: at once, or by the delayed path of
-// Metro, Poker, Alien and Carnaval. The stop in the extra-ball window takes the same path.
-void round_end_path(pinball_game& game);
-
 // The clearing routines of play.
 void _reset_numinics(pinball_game& game);
 void _reset_jackpots(pinball_game& game);

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/input_guard.h"
 #include "core/loading.h"
-#include "core/prize_tables.h"
 #include "core/modals.h"
 
 ENGINE_REGISTER_OBJECT(selector_de_maquinta)
@@ -15,30 +14,14 @@ ENGINE_REGISTER_OBJECT(cambio_select)
 
 namespace {
 
-// By machine index (the tile's frame): the room, the tile's title and the machine number whose
-// prize-flag range (kept with the prize tables) is the tile's progress.
-struct tile_machine {
-    std::string_view room;
-    std::string_view title;
-    int mesa;
-};
-constexpr std::array<tile_machine, 15> machines{{
-    {"Pinball_Monkey", "MONO LOCO", 1},
-    {"Pinball_Jungle", "JUNGLA", 2},
-    {"Pinball_777", "777", 3},
-    {"Pinball_Payaso", "EL PAYASO", 4},
-    {"Pinball_Dracula", "DRÁCULA", 15},
-    {"Pinball_Dinosaurs", "DINOSAURIOS", 19},
-    {"Pinball_Metro", "METRO", 16},
-    {"Pinball_Misterio", "MISTERIO", 13},
-    {"Pinball_Alien", "ALIENÍGENAS", 18},
-    {"Pinball_Halloween", "HALLOWEEN", 5},
-    {"Pinball_Poker", "PÓKER", 17},
-    {"Pinball_Cute", "ADORABLE", 20},
-    {"Pinball_Rock", "ROCK", 21},
-    {"Pinball_PAC", "PAC", 22},
-    {"Pinball_Carnaval", "CARNAVAL", 23},
-}};
+// The tiles: one per machine that has one, by its frame.
+constexpr int tile_count = 15;
+
+const machine_descriptor* machine_of_tile(int index) {
+    for (const machine_descriptor* m : machines())
+        if (m->tile == index) return m;
+    return nullptr;
+}
 
 // The old carousel label knows the first thirteen machines only.
 constexpr int label_machines = 13;
@@ -52,10 +35,9 @@ bool blocking_overlay_open() {
 }  // namespace
 
 std::optional<selector_machine> selector_machine_of(int index) {
-    if (index < 0 || index >= static_cast<int>(machines.size())) return std::nullopt;
-    const tile_machine& m = machines[static_cast<std::size_t>(index)];
-    const prize_flag_range* r = prize_flag_range_of(m.mesa);
-    return selector_machine{m.room, m.title, r ? flag_range{r->first, r->last} : flag_range{}};
+    const machine_descriptor* m = index >= 0 && index < tile_count ? machine_of_tile(index) : nullptr;
+    if (!m) return std::nullopt;
+    return selector_machine{m->room, m->title, m->flags.value_or(flag_range{})};
 }
 
 double selector_progress(const flag_range& r) {

@@ -7,13 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/machine.h"
 #include "frontend/menu_common.h"
 
-// The first and last prize flag of a machine's range as the selector counts it.
-struct flag_range {
-    int first = 0, last = 0;
-    int count() const { return last - first + 1; }
-};
 
 struct selector_machine {
     std::string_view room;

@@ -5,9 +5,9 @@
 
 void poker_pay_hand_in(pinball_game& game, int frames) {
     // Without a controller there is no hand to pay: the round ends now rather than never.
-    if (!game.exists_named("controles")) {
+    if (!game.exists_named(poker_controller)) {
         game_ending(game);
         return;
     }
-    for (engine::instance* c : game.each_named("controles")) c->alarm[1] = frames;
+    for (engine::instance* c : game.each_named(poker_controller)) c->alarm[1] = frames;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/machine.h"
 #include "core/prize_tables.h"
 #include "frontend/selector.h"
 #include "tables/room_ids.h"
@@ -139,8 +140,10 @@ TEST(Settlement, PacHitAtAnUnknownLevelPaysNothing) {
 TEST(PrizeFlagRanges, CoverExactlyTheRowsFlags) {
     for (const prize_table& t : prize_tables()) {
         SCOPED_TRACE(t.machine);
-        const prize_flag_range* r = prize_flag_range_of(t.mesa);
-        ASSERT_NE(r, nullptr);
+        const machine_descriptor* m = machine_of(t.mesa);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->flags);
+        const flag_range* r = &*m->flags;
         std::set<int> flags;
         for (const prize_row& row : t.rows)
             for (int f : row.flags)
@@ -158,16 +161,20 @@ TEST(PrizeFlagRanges, CoverExactlyTheRowsFlags) {
 
 TEST(PrizeFlagRanges, DoNotOverlapAndStayInTheSaveFile) {
     std::vector<int> owner(250, 0);
-    for (const prize_flag_range& r : prize_flag_ranges()) {
+    std::size_t ranges = 0;
+    for (const machine_descriptor* m : machines()) {
+        if (!m->flags) continue;
+        ++ranges;
+        const flag_range& r = *m->flags;
         ASSERT_GE(r.first, 1);
         ASSERT_LE(r.last, 249);
         for (int i = r.first; i <= r.last; ++i) {
-            EXPECT_EQ(owner[static_cast<std::size_t>(i)], 0) << "flag " << i << " of " << r.machine;
-            owner[static_cast<std::size_t>(i)] = r.mesa;
+            EXPECT_EQ(owner[static_cast<std::size_t>(i)], 0) << "flag " << i << " of " << m->name;
+            owner[static_cast<std::size_t>(i)] = m->mesa;
         }
     }
     // Fifteen playable machines and the two dormant ones with rows.
-    EXPECT_EQ(prize_flag_ranges().size(), 17u);
+    EXPECT_EQ(ranges, 17u);
 }
 
 TEST(PrizeFlagRanges, ProgressIsTheShareSet) {
@@ -185,8 +192,10 @@ TEST(PrizeFlagRanges, TheSelectorCountsTheSameRanges) {
         SCOPED_TRACE(std::string(m->room));
         const tables::machine_room* room = tables::find_machine_room(m->room);
         ASSERT_NE(room, nullptr);
-        const prize_flag_range* r = prize_flag_range_of(room->mesa);
-        ASSERT_NE(r, nullptr);
+        const machine_descriptor* d = machine_of(room->mesa);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->flags);
+        const flag_range* r = &*d->flags;
         EXPECT_EQ(m->flags.first, r->first);
         EXPECT_EQ(m->flags.last, r->last);
     }

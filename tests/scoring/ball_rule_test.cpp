@@ -7,42 +7,49 @@
 
 namespace {
 
+// How the last ball ends the round: at once, or by the piece that carries the delayed end.
+enum class ends { now, dispenser, controller, wheel };
+// What runs on a landing before the rule decides.
+enum class feature { none, own };
+
 struct rule_case {
     int mesa;
     int free_balls;
     int extra_at_most;
     bool random_bonus;
-    rule_end end;
-    rule_feature feature;
+    ends end;
+    feature landing;
 };
 
 TEST(BallRule, EveryMachine) {
-    using E = rule_end;
-    using F = rule_feature;
+    using E = ends;
+    using F = feature;
     const std::vector<rule_case> cases = {
-        {1, 5, 0, false, E::game_ending_now, F::none},          // Monkey
-        {2, 5, 1, false, E::game_ending_now, F::none},          // Jungle
-        {3, 5, 2, true, E::game_ending_now, F::none},           // 777
-        {4, 5, 3, true, E::game_ending_now, F::none},           // Payaso
-        {5, 5, 2, true, E::game_ending_now, F::none},           // Halloween
-        {13, 5, 2, false, E::game_ending_now, F::none},         // Misterio
-        {15, 5, 0, false, E::game_ending_now, F::dracula_system},
-        {16, 5, 2, false, E::metro_dispenser, F::metro_system},
-        {17, 5, 1, false, E::poker_controller, F::poker_card_capture},
-        {18, 7, 4, false, E::alien_dispenser, F::none},
-        {19, 5, 2, false, E::game_ending_now, F::dracula_system},
-        {20, 6, 3, true, E::game_ending_now, F::none},          // Cute
-        {21, 8, 2, true, E::game_ending_now, F::none},          // Rock
-        {23, 6, 2, false, E::carnaval_wheel, F::none},          // Carnaval
-        {12, 5, 1, false, E::game_ending_now, F::none},         // dormant card board
-        {14, 5, 2, false, E::game_ending_now, F::none},         // dormant time balls
+        {1, 5, 0, false, E::now, F::none},          // Monkey
+        {2, 5, 1, false, E::now, F::none},          // Jungle
+        {3, 5, 2, true, E::now, F::none},           // 777
+        {4, 5, 3, true, E::now, F::none},           // Payaso
+        {5, 5, 2, true, E::now, F::none},           // Halloween
+        {13, 5, 2, false, E::now, F::none},         // Misterio
+        {15, 5, 0, false, E::now, F::own},
+        {16, 5, 2, false, E::dispenser, F::own},
+        {17, 5, 1, false, E::controller, F::own},
+        {18, 7, 4, false, E::dispenser, F::none},
+        {19, 5, 2, false, E::now, F::own},
+        {20, 6, 3, true, E::now, F::none},          // Cute
+        {21, 8, 2, true, E::now, F::none},          // Rock
+        {23, 6, 2, false, E::wheel, F::none},          // Carnaval
+        {12, 5, 1, false, E::now, F::none},         // dormant card board
+        {14, 5, 2, false, E::now, F::none},         // dormant time balls
     };
     for (const auto& c : cases) {
         const ball_rule* r = ball_rule_of(c.mesa);
         ASSERT_NE(r, nullptr) << c.mesa;
         EXPECT_EQ(r->random_bonus, c.random_bonus) << c.mesa;
-        EXPECT_EQ(r->end, c.end) << c.mesa;
-        EXPECT_EQ(r->feature, c.feature) << c.mesa;
+        const machine_descriptor* m = machine_of(c.mesa);
+        EXPECT_EQ(static_cast<bool>(m->end.arm), c.end != E::now) << c.mesa;
+        EXPECT_EQ(static_cast<bool>(m->end.piece_present), c.end != E::now) << c.mesa;
+        EXPECT_EQ(static_cast<bool>(m->landing_feature), c.landing == F::own) << c.mesa;
         // Walk a whole round: the first ball comes with the round start, each landing decides.
         int free_landings = 0, window_landings = 0;
         double b = 0;

@@ -1,0 +1,79 @@
+#include "core/machine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "core/game.h"
+#include "core/round_end.h"
+
+namespace {
+
+struct registry {
+    std::deque<machine_descriptor> store;  // stable addresses
+    std::vector<const machine_descriptor*> by_mesa;
+};
+
+registry& reg() {
+    static registry r;
+    return r;
+}
+
+}  // namespace
+
+rule_stage rule_stage_of(const ball_rule& r, double b) {
+    if (b < r.A) return rule_stage::free_ball;
+    if (b < r.B) return rule_stage::extra_window;
+    return rule_stage::last_ball;
+}
+
+void register_machine(machine_descriptor d) {
+    registry& r = reg();
+    for (const machine_descriptor* m : r.by_mesa) {
+        if (m->mesa == d.mesa)
+            throw std::logic_error("machine " + std::to_string(d.mesa) + " registered twice");
+        if (!d.room.empty() && m->room == d.room)
+            throw std::logic_error("room " + std::string(d.room) + " taken by two machines");
+    }
+    r.store.push_back(std::move(d));
+    const machine_descriptor* added = &r.store.back();
+    r.by_mesa.insert(std::upper_bound(r.by_mesa.begin(), r.by_mesa.end(), added,
+                                      [](const machine_descriptor* a, const machine_descriptor* b) {
+                                          return a->mesa < b->mesa;
+                                      }),
+                     added);
+}
+
+const std::vector<const machine_descriptor*>& machines() { return reg().by_mesa; }
+
+const machine_descriptor* machine_of(int mesa) {
+    for (const machine_descriptor* m : reg().by_mesa)
+        if (m->mesa == mesa) return m;
+    return nullptr;
+}
+
+const machine_descriptor* machine_of(double mesa) {
+    if (mesa != std::floor(mesa)) return nullptr;
+    return machine_of(static_cast<int>(mesa));
+}
+
+const machine_descriptor* machine_of_room(std::string_view room) {
+    if (room.empty()) return nullptr;
+    for (const machine_descriptor* m : reg().by_mesa)
+        if (m->room == room) return m;
+    return nullptr;
+}
+
+const machine_descriptor* current_machine(const pinball_game& game) { return machine_of(game.g.mesa); }
+
+void end_round(pinball_game& game, end_cause cause) {
+    const machine_descriptor* m = current_machine(game);
+    if (m && m->end.arm) {
+        // Without the piece that carries a delayed end, the round ends now rather than never.
+        const bool piece = !m->end.piece_present || m->end.piece_present(game);
+        if (piece && m->end.arm(game, cause)) return;
+    }
+    game_ending(game);
+}

@@ -1,0 +1,16 @@
+// The Monkey table.
+#include "core/machine.h"
+
+namespace {
+
+const machine_registrar registered{{
+    .mesa = 1,
+    .name = "Monkey",
+    .room = "Pinball_Monkey",
+    .tile = 0,
+    .title = "MONO LOCO",
+    .rule = ball_rule{4, 4, false},
+    .flags = flag_range{1, 9},
+}};
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The Poker table: every hole catches a card, and every road of the round end goes through the
+// hand controller, which pays the hand first.
+#include "core/game.h"
+#include "core/machine.h"
+#include "holes/hueco.h"
+#include "machines/poker/poker_payout.h"
+
+namespace {
+
+end_path through_the_controller() {
+    end_path p;
+    p.piece_present = [](pinball_game& game) { return game.exists_named(poker_controller); };
+    p.arm = [](pinball_game& game, end_cause) {
+        poker_pay_hand_in(game, poker_payout_frames);
+        return true;
+    };
+    return p;
+}
+
+const machine_registrar registered{{
+    .mesa = 17,
+    .name = "Poker",
+    .room = "Pinball_Poker",
+    .tile = 10,
+    .title = "PÓKER",
+    .rule = ball_rule{4, 5, false},
+    .flags = flag_range{53, 63},
+    // The card is caught one frame later, by the hole's alarm 3.
+    .landing_feature = [](pinball_game&, hueco& hole) { hole.alarm[3] = 1; },
+    .end = through_the_controller(),
+}};
+
+}  // namespace
