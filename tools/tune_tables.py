@@ -6,8 +6,8 @@ takes too many balls is raised a little above its bar (it then overlaps fewer of
 touch the bar), one that takes too few is lowered, and one that is as low as it goes and still
 short moves toward its busier neighbour. On the conveyor row each hole takes what lands
 between it and the hole before it, so the holes move sideways until the shares add up. The
-best layout found (the fewest empty holes, then the largest smallest share) is written to
-tools/table_tuning.json, which tools/gen_tables.py reads.
+best layout found (the fewest empty holes, then the largest smallest share) is written to the
+machine's tuning.json beside its layout.py, which the layout reads.
 
     python3 tools/tune_tables.py Pinball_Monkey [iterations] [balls] [gain]
 """
@@ -21,19 +21,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import gen_tables as G  # noqa: E402
+import table_kit as K  # noqa: E402
 
 DROP = os.path.join(ROOT, "build", "table_drop")
 ROOMS = os.path.join(ROOT, "resources", "rooms")
 
 
-def layout(name, v):
-    if name == "Pinball_Poker":
-        return G.poker(v)
-    return G.standard(name, v, G.EXTRA_BALL.get(name, True), G.extras_for(name))
+# How far a hole may move up and down over its bar, and sideways on the conveyor: lowest and
+# highest offset, largest step, leftmost and rightmost x, least gap between two holes. A layout
+# may give its own (TUNE_LIMITS).
+LIMITS = (-70, 50, 8, 110, 930, 100)
 
 
-def play(name, v, balls, seed):
-    layout(name, v).write(ROOMS)
+def play(machine, v, balls, seed):
+    name = machine.ROOM
+    machine.layout(v).write(ROOMS)
     out = subprocess.run([DROP, "--room", name, "--balls", str(balls), "--seed", str(seed)],
                          capture_output=True, text=True).stdout
     d = json.loads(out)
@@ -46,15 +48,15 @@ def main():
     iters = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     balls = int(sys.argv[3]) if len(sys.argv) > 3 else 800
     gain = float(sys.argv[4]) if len(sys.argv) > 4 else 5
-    poker = name == "Pinball_Poker"
-    v = copy.deepcopy(G.POKER if poker else G.VARIANTS[name])
-    lo, hi, step, xmin, xmax, gap = (-90, 10, 10, 110, 1240, 120) if poker else (-70, 50, 8, 110, 930, 100)
+    machine = G.machine_layouts()[name]
+    v = copy.deepcopy(machine.VARIANT)
+    lo, hi, step, xmin, xmax, gap = getattr(machine, "TUNE_LIMITS", LIMITS)
     rows = [[y, [list(h) if isinstance(h, (list, tuple)) else [h, 0] for h in xs]] for (y, xs) in v["rows"]]
     total = sum(len(r[1]) for r in rows)
     best = None
     for it in range(iters):
         v["rows"] = [(y, [tuple(h) for h in xs]) for y, xs in rows]
-        d, vals = play(name, v, balls, 1 + it % 5)
+        d, vals = play(machine, v, balls, 1 + it % 5)
         target = d["settled"] / total
         zeros = sum(1 for x in vals if x == 0)
         score = (-zeros, min(vals), d["settled"] >= 0.994 * balls)
@@ -89,12 +91,8 @@ def main():
                     xs[j][0] = min(xs[j][0], xs[j + 1][0] - gap)
             for h in xs:
                 h[0], h[1] = round(h[0]), round(h[1])
-    path = os.path.join(HERE, "table_tuning.json")
-    tuned = json.load(open(path)) if os.path.exists(path) else {}
-    tuned[name] = best[1]["rows"]
-    with open(path, "w") as f:
-        json.dump(tuned, f, indent=1)
-    layout(name, best[1]).write(ROOMS)
+    K.write_tuning(machine.__file__, best[1]["rows"])
+    machine.layout(best[1]).write(ROOMS)
     print("best", best[0], "written; run tools/gen_tables.py to add the lamps")
 
 
