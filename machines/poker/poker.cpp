@@ -3,13 +3,14 @@
 #include "core/game.h"
 #include "core/machine.h"
 #include "holes/hueco.h"
+#include "machines/poker/controles.h"
 #include "machines/poker/poker_payout.h"
 
 namespace {
 
 end_path through_the_controller() {
     end_path p;
-    p.piece_present = [](pinball_game& game) { return game.exists_named(poker_controller); };
+    p.piece_present = [](pinball_game& game) { return game.exists<controles>(); };
     p.arm = [](pinball_game& game, end_cause) {
         poker_pay_hand_in(game, poker_payout_frames);
         return true;

@@ -64,6 +64,12 @@ const poker_card* poker_card_of(int id) {
     return &deck()[id];
 }
 
+int poker_card_id(std::string_view name) {
+    for (int id = 1; id <= 53; ++id)
+        if (card_names[static_cast<std::size_t>(id)] == name) return id;
+    return 0;
+}
+
 double& poker_card_flag(globals& g, int suit, int rank) {
     poker_globals& p = g;
     return p.*flags[(suit - 1) * 13 + (rank - 1)];
@@ -100,6 +106,8 @@ void Poker_Reset(globals& g) {
     g.bonus_1 = 0;
     g.premio.fill(0);
     g.bolas = 0;
+    // A new round (or none yet): its hand is still to be paid.
+    g._mano_pagada = 0;
 }
 
 void Poker_Reset(pinball_game& game) { Poker_Reset(game.g); }

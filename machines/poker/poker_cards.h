@@ -3,6 +3,7 @@
 // card of a round know them, the rule that marks a card as held, the reset of the card state
 // and the free card.
 #include <string>
+#include <string_view>
 
 #include "core/globals.h"
 
@@ -23,6 +24,8 @@ constexpr int poker_joker_id = 27;
 
 // The card of an id, or nullptr outside 1..53.
 const poker_card* poker_card_of(int id);
+// The id of a card by its name ("flor_0", "joker"), 0 for no such card.
+int poker_card_id(std::string_view name);
 // The card flag of a suit and rank (both in range), e.g. pijas_A for (1, 1).
 double& poker_card_flag(globals& g, int suit, int rank);
 double poker_card_flag(const globals& g, int suit, int rank);
@@ -32,7 +35,7 @@ double poker_card_flag(const globals& g, int suit, int rank);
 // held, or an id outside 1..53, changes nothing. Returns whether anything changed.
 bool poker_mark_card(globals& g, int id);
 
-// Clears the card state, the hand flags and the ball count.
+// Clears the card state, the hand flags and the ball count; the round's hand is unpaid again.
 void Poker_Reset(globals& g);
 void Poker_Reset(pinball_game& game);
 

@@ -27,6 +27,7 @@ struct poker_globals {
     std::array<double, 14> numero{};  // rank flags 1 (ace) .. 13 (king)
     double bonus_1 = 0;               // bonus cards held, 0..5
     std::array<double, 12> premio{};  // hand flags 1..11
+    double _mano_pagada = 0;          // 1 once the round's hand is paid
 
     void visit(engine::field_visitor& v) {
 #define POKER_VISIT_FLAG(name) v.num(#name, name);
@@ -36,5 +37,6 @@ struct poker_globals {
         v.family("numero", numero, 1, 13);
         v.num("bonus_1", bonus_1);
         v.family("premio", premio, 1, 11);
+        v.num("_mano_pagada", _mano_pagada);
     }
 };

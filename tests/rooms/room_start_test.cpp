@@ -62,7 +62,9 @@ TEST_P(RoomStart, HidesTheBannerAndKeepsItsFlag) {
     enter();
     EXPECT_FALSE(game->ads().banner_visible());
     ASSERT_TRUE(game->g.banner_visible.has_value());
-    EXPECT_TRUE(*game->g.banner_visible);
+    // The Poker controller's creation clears the flag, so that the next menu creates the
+    // banner anew.
+    EXPECT_EQ(*game->g.banner_visible, GetParam() != std::string("Pinball_Poker"));
 }
 
 TEST_P(RoomStart, HidingANeverCreatedBannerDoesNothing) {
