@@ -21,17 +21,6 @@ void notice_invalid(const char* hint) {
     open_modal_reward("VALOR INVALIDO", hint, "");
 }
 
-std::string server_path(const std::string& path) {
-    std::string base = game().settings.server_url;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + path;
-}
-
-bool field_flag(engine::instance& i, std::string_view name) {
-    auto v = i.get_field(name);
-    return v && *v != 0;
-}
-
 void apply_name(const std::string& text) {
     auto& gm = game();
     std::string n = clean_player_name(text);
@@ -40,15 +29,7 @@ void apply_name(const std::string& text) {
     gm.g.name = n;
     scr_save_name(n);
     scr_save_atomic_backup(game());
-
-    engine::instance* u = gm.first_named("usuario");
-    if (u == nullptr || !field_flag(*u, "_esperando_nombre")) return;
-    u->set_field("_esperando_nombre", 0);
-    gm.g.user = scr_load_user_id();
-    if (gm.g.user.empty()) {
-        u->set_field("paso", 1);
-        u->set_field("getid", static_cast<double>(gm.http_get(server_path("/pinballs/ID.ini"))));
-    }
+    if (input_hooks().name_saved) input_hooks().name_saved();
 }
 
 // A bet is refused in the states in which the bet button refuses one: a win waiting to be
@@ -100,10 +81,8 @@ void apply_bonus_code(const std::string& text, std::int64_t source_id) {
     auto& gm = game();
     if (source_id == 0 || !gm.exists(source_id)) return;
     engine::instance* src = gm.find(source_id);
-    if (src == nullptr) return;
-    std::string code = engine::strip_control(text);
-    std::int64_t id = gm.http_get(server_path("/pinballs/" + encode_path_segment(code) + ".ini"));
-    src->set_field("codigo", static_cast<double>(id));
+    if (src == nullptr || !input_hooks().code_request) return;
+    input_hooks().code_request(*src, engine::strip_control(text));
 }
 
 }  // namespace
@@ -128,21 +107,9 @@ bool parse_whole_in_range(std::string_view text, double lo, double hi, double& o
     return true;
 }
 
-std::string encode_path_segment(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : text) {
-        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                                ch == '-' || ch == '.' || ch == '_' || ch == '~';
-        if (unreserved) {
-            out += static_cast<char>(ch);
-        } else {
-            out += '%';
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return out;
+input_apply_hooks& input_hooks() {
+    static input_apply_hooks h;
+    return h;
 }
 
 void scr_modal_input_apply(const std::string& target, const std::string& text, std::int64_t source_id) {

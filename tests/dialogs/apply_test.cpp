@@ -238,8 +238,8 @@ TEST_F(Apply, FirstRunNameWithAKnownIdSendsNothing) {
 }
 
 TEST_F(Apply, RenameChangesOnlyTheNameAndItsFiles) {
-    gm->g.user = "7";
     auto* u = create_named("usuario");
+    gm->g.user = "7";
     u->set_field("_esperando_nombre", 0);  // not waiting for a name
     u->set_field("paso", 0);
     const std::size_t before = web->requests.size();
@@ -277,13 +277,6 @@ TEST_F(Apply, UnknownTargetDoesNothing) {
     EXPECT_DOUBLE_EQ(gm->g.saldo, 10);
     EXPECT_EQ(notice(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(dir / "savedata.ini"));
-}
-
-TEST(EncodePathSegment, KeepsOnlyUnreserved) {
-    EXPECT_EQ(encode_path_segment("AZaz09-._~"), "AZaz09-._~");
-    EXPECT_EQ(encode_path_segment("a b"), "a%20b");
-    EXPECT_EQ(encode_path_segment("/%#?&="), "%2F%25%23%3F%26%3D");
-    EXPECT_EQ(encode_path_segment("\xC3\xB1"), "%C3%B1");
 }
 
 }  // namespace
