@@ -266,7 +266,7 @@ TEST_F(RoundFlow, AlienEndPendingRefusesEverything) {
 }
 
 // The stop takes the machine's own end path: on Alien 10 frames later, after the run detection
-// of the last landing; on Carnaval after the wheel has turned its steps.
+// of the last landing; on Carnaval, where only the last ball waits for the wheel, at once.
 TEST_F(RoundFlow, StopTakesTheDelayedPathOfTheLastBall) {
     struct stop_case { const char* room; int free_balls; double wheel_steps; int frames; };
     const stop_case cases[] = {{"Pinball_Metro", 5, 0, 15}, {"Pinball_Alien", 7, 0, 10}, {"Pinball_Carnaval", 6, 0, 0}};
@@ -292,7 +292,9 @@ TEST_F(RoundFlow, StopTakesTheDelayedPathOfTheLastBall) {
     }
 }
 
-TEST_F(RoundFlow, CarnavalStopWaitsForTheWheel) {
+// The stop ends a Carnaval round at once, whatever the wheel still owes; the wheel turns the
+// rest after the round end, and those positions are not paid in it.
+TEST_F(RoundFlow, CarnavalStopEndsAtOnceWhateverTheWheelOwes) {
     enter("Pinball_Carnaval", 1000);
     play_round();
     land_free_balls(6);
@@ -300,12 +302,11 @@ TEST_F(RoundFlow, CarnavalStopWaitsForTheWheel) {
     h->run(80);
     g().aumentador_brutal = 3;
     tap_button(2);
-    if (engine::instance* wheel = gm().first_named("carnaval_ruleta")) {
-        EXPECT_EQ(phase(), round_phase::end_pending);
-        EXPECT_EQ(wheel->alarm[2], 60);
-    } else {
-        EXPECT_EQ(g().game_final, 1);  // no wheel on the table: the round ends rather than never
-    }
+    EXPECT_EQ(g().game_final, 1);
+    const double won = g().ganado;
+    ASSERT_TRUE(h->run_until([&] { return g().aumentador_brutal == 0; }, 100));
+    h->run(10);
+    EXPECT_EQ(g().ganado, won);
 }
 
 TEST_F(RoundFlow, PayasoIntro) {

@@ -58,11 +58,12 @@ TEST_F(EndRound, EveryRoadTakesTheMachinesEndPathOrEndsAtOnce) {
     using C = end_cause;
     const std::string wheel = "carnaval_ruleta", ctl = "controles", disp_ = "disepensador";
     const std::vector<end_case> cases = {
-        // Carnaval: the last ball and the stop wait for the wheel's steps, the countdown does not.
+        // Carnaval: only the last ball waits for the wheel's steps; the stop and the countdown end
+        // the round at once, and the wheel turns what is left after it.
         {23, C::last_ball, wheel, true, 1, false, 2, 60},
         {23, C::last_ball, wheel, false, 1, true},
         {23, C::last_ball, wheel, true, 0, true},
-        {23, C::stop, wheel, true, 1, false, 2, 60},
+        {23, C::stop, wheel, true, 1, true},
         {23, C::stop, wheel, false, 1, true},
         {23, C::countdown, wheel, true, 1, true},
         {23, C::countdown, wheel, false, 1, true},
