@@ -19,8 +19,13 @@ bool obj_daily_bonus::inside(double gx, double gy) {
     return gx > cx - panel_w / 2 && gx < cx + panel_w / 2 && gy > panel_y - panel_h / 2 && gy < panel_y + panel_h / 2;
 }
 
+obj_daily_bonus& obj_daily_bonus::enter_room(pinball_game& game) {
+    if (obj_daily_bonus* held = game.first<obj_daily_bonus>()) return *held;
+    return game.create<obj_daily_bonus>(0, 0, panel_depth);
+}
+
 void obj_daily_bonus::on_create() {
-    persistent = true;
+    depth = panel_depth;  // also when a room places it
     auto& gm = game();
     gm.ini.open(sk::savedata);
     const double saved = sk::read(gm.ini, sk::daily_bonus_day);

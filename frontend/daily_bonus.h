@@ -1,9 +1,12 @@
 #pragma once
 // The daily-bonus panel of the main menu: once per calendar day 200 coins at once, or 500 for a
-// video; after a round it offers 1,000 for a video by itself. It outlives room changes (the
-// menu creates it only when none exists) and acts only while the menu is shown. At the end of
-// every frame, in any room, it records whether the pointer is down for the machine selector.
+// video; after a round it offers 1,000 for a video by itself, one second after it was made. It
+// belongs to the room that holds it, so every entry into the menu brings a fresh panel that reads
+// the saved day again. It acts only while the menu is shown; at the end of every frame it records
+// whether the pointer is down for the machine selector.
 #include "engine/engine.h"
+
+class pinball_game;
 
 class obj_daily_bonus : public engine::instance {
     ENGINE_OBJECT(obj_daily_bonus)
@@ -26,6 +29,9 @@ public:
     static double today();
     // A press at this screen-layer point lies strictly inside the panel.
     static bool inside(double gx, double gy);
+    // For a room's entry code: a fresh panel for this visit, unless the room already holds one
+    // (placed in its data). Any menu room that wants the panel calls this or places it.
+    static obj_daily_bonus& enter_room(pinball_game& game);
 
 private:
     void automatic_offer();

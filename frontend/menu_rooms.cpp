@@ -44,8 +44,7 @@ void menu_room_start(pinball_game& game) {
     g._last_seleccion_time = game.clock.running_ms() - 1000;
     front::show_banner(game);
     if (!game.ads().is_loaded(engine::ad_kind::rewarded)) scr_admob_request_load(game, "rewarded");
-    // The panel outlives the room: a second visit finds the first one.
-    if (!game.exists<obj_daily_bonus>()) game.create<obj_daily_bonus>(0, 0, obj_daily_bonus::panel_depth);
+    obj_daily_bonus::enter_room(game);
 }
 
 void seleccion_room_start(pinball_game& game) {

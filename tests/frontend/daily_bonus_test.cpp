@@ -117,7 +117,7 @@ TEST_F(daily, after_a_round_with_a_video_the_offer_is_doubled) {
     EXPECT_EQ(h->first<obj_modal_reward>()->reward_type, "daily_2x");
 }
 
-TEST_F(daily, an_open_notice_at_the_60th_step_suppresses_the_offer_for_good) {
+TEST_F(daily, an_open_notice_at_the_60th_step_suppresses_the_offer_until_the_next_entry) {
     boot();
     g()._partidas_jugadas = 1.0;
     h->goto_room("Menu");
@@ -127,11 +127,69 @@ TEST_F(daily, an_open_notice_at_the_60th_step_suppresses_the_offer_for_good) {
     h->run(200);
     EXPECT_EQ(h->count<obj_modal_reward>(), 0);
     EXPECT_TRUE(panel()->disponible);
-    // The panel lives on: a later visit to the menu makes no new offer.
+    // The next visit brings a fresh panel, which tries again one second after the entry.
     h->goto_room("Tienda");
     h->goto_room("Menu");
+    h->run(60);
+    EXPECT_EQ(title_shown(), "BONUS DIARIO");
+}
+
+TEST_F(daily, the_offer_comes_one_second_after_returning_from_a_table) {
+    opt.ads = engine::ads_mode::fill;
+    set_day(2026, 3, 10);
+    at_menu();  // the first visit, before any round: the panel makes no offer
+    ASSERT_TRUE(h->run_until([&] { return h->ads().is_loaded(engine::ad_kind::rewarded); }, 300));
     h->run(80);
     EXPECT_EQ(h->count<obj_modal_reward>(), 0);
+    h->goto_room("Pinball_Monkey");
+    g()._partidas_jugadas = 1.0;  // a round ended on the table
+    h->goto_room("Menu");
+    h->run(59);
+    EXPECT_EQ(h->count<obj_modal_reward>(), 0);
+    h->run(1);
+    ASSERT_EQ(title_shown(), "BONUS DIARIO x2");
+    EXPECT_EQ(h->first<obj_modal_reward>()->reward_type, "daily_2x");
+    // The watched video pays 1,000 and records the day.
+    const double saldo = g().saldo;
+    close_dialogs();
+    g().reward_pending = "daily_2x";
+    game().queue_ad_event(engine::ad_event{engine::ad_callback::reward_earned});
+    h->run(2);
+    EXPECT_DOUBLE_EQ(g().saldo, saldo + 1000);
+    EXPECT_DOUBLE_EQ(saved("save1", "daily_bonus_day", -1), 20260310);
+    EXPECT_FALSE(panel()->disponible);
+    // Back again the same day: the fresh panel reads the claim and offers nothing.
+    h->goto_room("Tienda");
+    h->goto_room("Menu");
+    EXPECT_FALSE(panel()->disponible);
+    h->run(80);
+    EXPECT_EQ(h->count<obj_modal_reward>(), 0);
+}
+
+TEST_F(daily, no_offer_on_any_entry_before_a_round_or_once_claimed_today) {
+    struct row {
+        const char* what;
+        std::string save;
+        double rounds;
+    };
+    const row rows[] = {
+        {"never claimed, no round yet", "", 0},
+        {"claimed today, rounds played", "[save1]\ndaily_bonus_day=20260310\n", 2},
+    };
+    opt.ads = engine::ads_mode::fill;
+    set_day(2026, 3, 10);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        boot(r.save);
+        g()._partidas_jugadas = r.rounds;
+        for (int entry = 0; entry < 3; ++entry) {
+            h->goto_room(entry % 2 ? "Pinball_Monkey" : "Tienda");
+            h->goto_room("Menu");
+            h->run(90);
+            EXPECT_EQ(h->count<obj_modal_reward>(), 0) << "entry " << entry;
+        }
+        h.reset();
+    }
 }
 
 TEST_F(daily, the_tap_ignores_the_guard_only_a_notice_blocks_it) {
@@ -142,16 +200,28 @@ TEST_F(daily, the_tap_ignores_the_guard_only_a_notice_blocks_it) {
     EXPECT_DOUBLE_EQ(g().saldo, saldo + 200);
 }
 
-TEST_F(daily, the_panel_acts_only_in_the_menu_but_keeps_the_pointer_state_everywhere) {
+TEST_F(daily, the_panel_goes_with_the_menu_and_keeps_the_pointer_state_from_its_first_frame) {
     at_menu();
     h->goto_room("Tienda");
     const double saldo = g().saldo;
     tap_panel();
     EXPECT_DOUBLE_EQ(g().saldo, saldo);
-    h->press(100, 100);
-    EXPECT_TRUE(g()._sel_touch_prev);
-    h->release(100, 100);
-    EXPECT_FALSE(g()._sel_touch_prev);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        // A finger held from the room before is lifted on the menu's first frame: the press
+        // right after is a new one and the tile under it takes it.
+        h->press(200, 570);
+        h->goto_room("Menu");
+        EXPECT_TRUE(g()._sel_touch_prev);
+        h->release(200, 570);
+        EXPECT_FALSE(g()._sel_touch_prev);
+        h->press(200, 570);
+        EXPECT_TRUE(g()._sel_touch_prev);
+        EXPECT_EQ(h->room(), "rm_Loading");
+        EXPECT_EQ(g()._tg_target_room.value_or(""), "Pinball_Monkey");
+        h->release(200, 570);
+        h->goto_room("Tienda");
+    }
 }
 
 TEST_F(daily, the_video_reward_marks_the_panel_claimed) {

@@ -62,15 +62,24 @@ TEST_F(front, menu_entry_primes_the_press_filter_music_banner_push_and_panel) {
     EXPECT_EQ(h->first<obj_daily_bonus>()->depth, obj_daily_bonus::panel_depth);
 }
 
-TEST_F(front, panel_outlives_the_shop_and_is_not_made_twice) {
+TEST_F(front, each_menu_entry_makes_one_fresh_panel) {
     at_menu();
     const auto id = h->first<obj_daily_bonus>()->id;
     h->goto_room("Tienda");
-    EXPECT_EQ(h->count<obj_daily_bonus>(), 1);
+    EXPECT_EQ(h->count<obj_daily_bonus>(), 0);  // it went with the menu
     h->goto_room("Menu");
     ASSERT_EQ(h->count<obj_daily_bonus>(), 1);
-    EXPECT_EQ(h->first<obj_daily_bonus>()->id, id);
-    EXPECT_EQ(game().push_inits >= 2, true);
+    EXPECT_NE(h->first<obj_daily_bonus>()->id, id);
+    EXPECT_DOUBLE_EQ(h->first<obj_daily_bonus>()->contador, 0);
+    h->run(5);
+    h->goto_room("Menu");  // straight from the menu into the menu
+    ASSERT_EQ(h->count<obj_daily_bonus>(), 1);
+    EXPECT_DOUBLE_EQ(h->first<obj_daily_bonus>()->contador, 0);
+    // A room that already holds a panel (placed in its data) keeps that one.
+    obj_daily_bonus& held = *h->first<obj_daily_bonus>();
+    EXPECT_EQ(&obj_daily_bonus::enter_room(game()), &held);
+    EXPECT_EQ(h->count<obj_daily_bonus>(), 1);
+    EXPECT_GE(game().push_inits, 3);
 }
 
 TEST_F(front, menu_entry_asks_for_a_video_only_when_none_is_loaded) {
