@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,20 +24,58 @@ protected:
     test::temp_dir tmp{"pinball-front"};
     fs::path dir = tmp.path;
     std::string err;
+    std::string ads = "none";
 
     void SetUp() override { ASSERT_TRUE(tmp.ok()); }
     // Runs the game with a script; returns the state it left.
     nlohmann::json play(const std::string& script, const std::string& args, const std::string& data = "D") {
         std::ofstream(dir / "script.txt") << script;
-        const int st = test::run_binary(dir, "--headless --data-dir " + data +
-                                                  " --seed 7 --ads none --input script.txt --state st.json " + args);
+        const int st = test::run_binary(dir, "--headless --data-dir " + data + " --seed 7 --ads " + ads +
+                                                  " --input script.txt --state st.json " + args);
         err = slurp(dir / "err.txt");
         EXPECT_TRUE(st == 0) << err;
         return nlohmann::json::parse(slurp(dir / "st.json"), nullptr, false);
     }
     std::string save(const std::string& data = "D") { return slurp(dir / data / "savedata.ini"); }
     static std::string shot(const std::string& name) { return std::string(PINBALL_BUILD_DIR) + "/" + name; }
+    // A storage folder holding only this save.
+    void fresh_folder(const std::string& data, const std::string& save_text) {
+        fs::remove_all(dir / data);
+        fs::create_directories(dir / data);
+        std::ofstream(dir / data / "savedata.ini") << save_text;
+    }
+    // The frame at whose end the last entry into the menu happened: the entry sets the selector's
+    // last-tap time to the running clock (a frame clock headless) minus one second.
+    static long menu_entry_frame(const nlohmann::json& s) {
+        return std::lround((s["_last_seleccion_time"].get<double>() + 1000) * 60 / 1000);
+    }
+    static std::string at(long frame, const std::string& event) { return std::to_string(frame) + " " + event + "\n"; }
+    std::size_t count(const std::string& line) const {
+        std::size_t n = 0;
+        for (std::size_t p = err.find(line); p != std::string::npos; p = err.find(line, p + 1)) ++n;
+        return n;
+    }
 };
+
+// A returning player who has seen the tutorial: the welcome overlay, the menu, the Monkey tile
+// more than a second after the entry, one lost round of five balls, the table's menu button.
+constexpr const char* round_then_menu =
+    "45 tap 600 1500\n"
+    "260 tap 200 570\n"
+    "420 tap 250 2655\n"  // bet 10
+    "435 tap 520 2655\n"  // play
+    "520 drag 1120 2000 1120 2400 20\n"
+    "970 drag 1120 2000 1120 2400 20\n"
+    "1420 drag 1120 2000 1120 2400 20\n"
+    "1870 drag 1120 2000 1120 2400 20\n"
+    "2320 drag 1120 2000 1120 2400 20\n"
+    "2800 tap 60 2655\n";
+// Leaving the table shows an interstitial; its close button, once its countdown is over.
+constexpr const char* close_advert = "tap 1070 190";
+// Over the offer this is its "VER VIDEO"; with no dialog open it is the Misterio tile, so a
+// tap there that enters no machine shows a dialog stands over the menu.
+constexpr const char* ver_video = "tap 600 1501";
+constexpr const char* misterio_taken = "SELECTOR >> Press idddd=8";
 
 TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     // First run: the welcome overlay, a tap, the loading room, the menu, the Monkey tile, the
@@ -102,6 +141,80 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     EXPECT_EQ(s["saldo"], 10200);
     for (const char* f : {"front_welcome.png", "front_menu.png", "front_back_menu.png", "front_daily.png", "front_shop.png"})
         EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
+}
+
+TEST_F(front_door, after_a_round_the_menu_offers_the_doubled_daily_bonus_a_second_after_the_entry) {
+    ads = "fill";
+    const std::string returning = "[save1]\ntutorial_visto=1\n";
+    // The first visit to the menu, before any round, starts more than a second before the tap on
+    // the Monkey tile: the tile takes it, so no offer stood in the way.
+    fresh_folder("D", returning);
+    nlohmann::json s = play("45 tap 600 1500\n", "--date 2026-03-10 --frames 200");
+    ASSERT_TRUE(s.is_object()) << err;
+    ASSERT_EQ(s["room"], "Menu");
+    ASSERT_LT(menu_entry_frame(s) + 60, 260);
+    fresh_folder("D", returning);
+    s = play(round_then_menu, "--date 2026-03-10 --frames 3000");
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_NE(err.find("SELECTOR >> Press idddd=1 _idx=0"), std::string::npos) << err;
+    EXPECT_NE(err.find("ADS GAME_ENDING >> ganado=0 partida=1"), std::string::npos) << err;
+    ASSERT_EQ(s["room"], "Menu");
+    EXPECT_EQ(s["_partidas_jugadas"], 1);
+    const long entry = menu_entry_frame(s);
+    ASSERT_GT(entry, 2800);
+
+    // Back in the menu the offer opens a second after the entry, behind the advert that leaving
+    // the table showed; the player finds it once the advert is closed.
+    const std::string offer = std::string(round_then_menu) + at(entry + 310, close_advert) +
+                              at(entry + 340, "shot " + shot("daily_offer.png")) + at(entry + 360, ver_video);
+    fresh_folder("D", returning);
+    s = play(offer, "--date 2026-03-10 --frames " + std::to_string(entry + 380));
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(count(misterio_taken), 0u) << err;
+    EXPECT_EQ(count("MODAL >> VER VIDEO tocado, can_show=true type=daily_2x"), 1u) << err;
+
+    // The video watched: 1,000 coins, the day recorded; through the shop back to the menu.
+    const std::string claimed = offer + at(entry + 680, close_advert) + at(entry + 720, "tap 600 2500") +
+                                at(entry + 850, "tap 600 2370");
+    fresh_folder("D", returning);
+    s = play(claimed, "--date 2026-03-10 --frames " + std::to_string(entry + 1000));
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_NE(err.find("ADS >> Bonus diario x2! +1000 monedas, saldo=10990"), std::string::npos) << err;
+    EXPECT_EQ(s["saldo"], 10990);
+    EXPECT_NE(save().find("daily_bonus_day=20260310"), std::string::npos) << save();
+    ASSERT_EQ(s["room"], "Menu");
+    const long again = menu_entry_frame(s);
+    ASSERT_GT(again, entry + 850);
+
+    // The next entry the same day makes no offer: the Misterio tile takes a tap well after the
+    // second, and the panel shows the bonus claimed.
+    fresh_folder("D", returning);
+    s = play(claimed + at(again + 90, "shot " + shot("daily_claimed.png")) + at(again + 100, ver_video),
+             "--date 2026-03-10 --frames " + std::to_string(again + 110));
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(count("MODAL >> VER VIDEO tocado"), 1u) << err;
+    EXPECT_EQ(count(misterio_taken), 1u) << err;
+    EXPECT_EQ(s["saldo"], 10990);
+    for (const char* f : {"daily_offer.png", "daily_claimed.png"})
+        EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
+}
+
+TEST_F(front_door, a_bonus_claimed_earlier_today_is_not_offered_after_a_round) {
+    ads = "fill";
+    const std::string claimed_today = "[save1]\ntutorial_visto=1\ndaily_bonus_day=20260310\n";
+    fresh_folder("D", claimed_today);
+    nlohmann::json s = play(round_then_menu, "--date 2026-03-10 --frames 3000");
+    ASSERT_TRUE(s.is_object()) << err;
+    ASSERT_EQ(s["room"], "Menu");
+    EXPECT_EQ(s["_partidas_jugadas"], 1);
+    const long entry = menu_entry_frame(s);
+    // Once the advert is closed, no dialog stands in the way of the tile.
+    fresh_folder("D", claimed_today);
+    s = play(std::string(round_then_menu) + at(entry + 310, close_advert) + at(entry + 340, ver_video),
+             "--date 2026-03-10 --frames " + std::to_string(entry + 350));
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(count(misterio_taken), 1u) << err;
+    EXPECT_EQ(count("MODAL >>"), 0u) << err;
 }
 
 }  // namespace
