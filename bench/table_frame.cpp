@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/table_hooks.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 namespace {
 

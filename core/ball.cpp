@@ -5,16 +5,13 @@
 #include "core/dispenser.h"
 #include "core/game.h"
 #include "core/lever.h"
+#include "core/machine.h"
 #include "core/playfield.h"
 #include "core/table_hooks.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/pac/pac_pieces.h"
 
 ENGINE_REGISTER_OBJECT(ball)
-
-namespace {
-constexpr double mesa_misterio = 13, mesa_poker = 17, mesa_alien = 18;
-}
 
 void ball_bounce_sound() {
     auto& a = game().audio;
@@ -30,7 +27,8 @@ void ball::on_create() {
     rot_feik = 0;
     set_sprite("sball");
     mask_index = nullptr;  // its own sprite's circle until the first step
-    if (g.mesa == mesa_misterio) {
+    const machine_descriptor* m = current_machine(game());
+    if (m && m->shuffles_holes) {
         game().audio.play("aregalo", 0, false);
         for (hueco* h : game().each<hueco>()) {
             h->mister = 1;
@@ -49,8 +47,8 @@ void ball::on_create() {
 void ball::on_destroy() {
     // Far pins went idle; let each of them decide again.
     game().activate_all();
-    if (game().g.mesa == mesa_alien)
-        for (disepensador* d : game().each<disepensador>()) d->alarm[2] = 5;
+    const machine_descriptor* m = current_machine(game());
+    if (m && m->ball_gone) m->ball_gone(game());
 }
 
 void ball::on_step() {
@@ -59,7 +57,7 @@ void ball::on_step() {
         rot_feik -= hspeed;
     else
         rot_feik -= vspeed / 2;
-    if (gm.g.mesa != mesa_poker && vspeed > fall_cap) vspeed = fall_cap;
+    if (!card_field(gm) && vspeed > fall_cap) vspeed = fall_cap;
     deteccionultravegnica += 1;
     gm.activate_region(x - 110, y - 110, 400, 400);
     set_mask("sball_60");
@@ -92,7 +90,7 @@ std::span<const engine::object_type* const> ball::collision_types() const {
 void ball::on_collision(engine::instance& other) {
     auto& gm = game();
     auto& rng = gm.rng;
-    const bool poker = gm.g.mesa == mesa_poker;
+    const bool poker = card_field(gm);
 
     if (other.is<punta>()) {
         vspeed *= rng.random_range(-0.65, -0.35);

@@ -3,8 +3,8 @@
 #include "core/dispenser.h"
 #include "core/game.h"
 #include "core/lever.h"
-#include "holes/hueco.h"
-#include "holes/system_tab.h"
+#include "core/hueco.h"
+#include "core/round_services.h"
 
 const ball_rule* ball_rule_of(int mesa) {
     const machine_descriptor* m = machine_of(mesa);
@@ -23,7 +23,8 @@ void run_ball_rule(pinball_game& game, hueco& hole) {
     switch (rule_stage_of(r, b)) {
         case rule_stage::free_ball:
             if (r.random_bonus) {
-                if (hole.random_estado > 17) System_tab(game, hole);
+                if (hole.random_estado > 17)
+                    if (auto& score = services().score) score(game, hole);
                 // Only the first free ball after the draw can take a bonus.
                 for (hueco* h : game.each<hueco>()) h->random_estado = 0;
             }

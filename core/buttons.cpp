@@ -6,28 +6,20 @@
 #include "core/dispenser.h"
 #include "core/game.h"
 #include "core/input_guard.h"
+#include "core/machine.h"
 #include "core/modals.h"
 #include "core/round_actions.h"
 #include "core/round_state.h"
 #include "core/save.h"
-#include "holes/hueco.h"
-#include "tables/azar.h"
-#include "tables/regalos.h"
 
 ENGINE_REGISTER_OBJECT(botones)
 
 namespace {
 
-constexpr double mesa_payaso = 4, mesa_dracula = 15, mesa_dinosaurs = 19;
-
 bool ranking_open() { return game().exists_named("obj_ranking"); }
 
 // The time balls belong to the dormant time-ball table, which may not be built in.
 bool time_ball_exists() { return game().exists_named("bola_tiempo"); }
-
-double gift_line() { return static_cast<double>(game().rng.irandom_range(1, 8)); }
-
-bool gift_machine(double mesa) { return mesa == mesa_dracula || mesa == mesa_dinosaurs; }
 
 }  // namespace
 
@@ -117,60 +109,8 @@ void botones::on_key_release(engine::key k) {
 
 void botones::on_alarm(int n) {
     auto& gm = game();
-    auto& g = gm.g;
-    if (g.mesa == mesa_payaso) {
-        switch (n) {
-            case 0:  // the multiplier stops
-                for (azar* a : gm.each<azar>()) a->emped = 0;
-                break;
-            case 1:  // the gifts of the intro
-                gm.audio.play("aregalo", 1, false);
-                gm.audio.stop("inicio_payaso");
-                regalos(gm);
-                _reset_numinics(gm);
-                _reset_jackpots(gm);
-                g.premios_pac = 0;
-                g.luz_entrante = 0;
-                for (hueco* h : gm.each<hueco>()) h->reala = 0;
-                for (int i = 1; i <= 3; ++i) g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(gm.rng.irandom(16));
-                Regalos_Numeros(gm);
-                for (hueco* h : gm.each<hueco>()) h->alarm[1] = 61;
-                alarm[2] = 60;
-                break;
-            case 2:  // the first ball
-                for (disepensador* d : gm.each<disepensador>()) d->preparado = 1;
-                break;
-            default:
-                break;
-        }
-        return;
-    }
-    if (!gift_machine(g.mesa)) return;
-    auto& lines = g.regalo_dracula_2;
-    switch (n) {
-        case 0:
-            if (idd != 2) return;
-            for (int i = 1; i <= 3; ++i) lines[static_cast<std::size_t>(i)] = gift_line();
-            for (engine::instance* l : gm.each_named("logica_medio_dracula")) l->set_field("num", 0);
-            alarm[1] = 1;
-            break;
-        case 1:  // line 2 until it differs from line 1
-            if (lines[2] == lines[1]) {
-                lines[2] = gift_line();
-                alarm[1] = 1;
-            } else {
-                alarm[2] = 1;
-            }
-            break;
-        case 2:  // then line 3 until it differs from both
-            if (lines[3] == lines[1] || lines[3] == lines[2]) {
-                lines[3] = gift_line();
-                alarm[2] = 1;
-            }
-            break;
-        default:
-            break;
-    }
+    const machine_descriptor* m = current_machine(gm);
+    if (m && m->button_alarm) m->button_alarm(gm, *this, n);
 }
 
 int botones::role_frame() const {

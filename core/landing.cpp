@@ -5,12 +5,9 @@
 #include "core/ball.h"
 #include "core/ball_rule.h"
 #include "core/game.h"
+#include "core/round_services.h"
 #include "core/table_hooks.h"
-#include "dormant/time_balls.h"
-#include "holes/hueco.h"
-#include "holes/number_runs.h"
-#include "holes/system_tab.h"
-#include "machines/poker/poker_cards.h"
+#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(falsa_pelotita)
 ENGINE_REGISTER_OBJECT(estampa_pelotita)
@@ -19,12 +16,9 @@ namespace {
 
 constexpr double settle_band = 0.2;
 
-// The landing, the Alien run detection and the Poker card capture plug into the table pieces.
+// The landing plugs into the ball's response to a hole.
 [[maybe_unused]] const bool plugged = [] {
-    table_hooks& h = hooks();
-    h.hole_touch = [](ball& b, hueco& hole) { landing_test(game(), b, hole); };
-    h.alien_system = [] { Alien_System(game()); };
-    h.card_capture = [](hueco& hole) { poker_mark_card(game().g, static_cast<int>(hole.ide)); };
+    hooks().hole_touch = [](ball& b, hueco& hole) { landing_test(game(), b, hole); };
     return true;
 }();
 
@@ -47,9 +41,10 @@ void land_ball(pinball_game& game, ball& b, hueco& hole) {
     hole.estado = 1;
     auto& still = game.create<falsa_pelotita>(b.x, b.y, hole.depth - 1);
     still.temporal = skin;
-    remove_time_balls(game);
+    round_services& s = services();
+    if (s.time_balls_off) s.time_balls_off(game);
     b.destroy();
-    System_tab(game, hole);
+    if (s.score) s.score(game, hole);
     hole.rot_feik = 1;
     hole.alarm[0] = 1;  // the number voice
     run_ball_rule(game, hole);

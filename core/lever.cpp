@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/machine.h"
 #include "core/round_end.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(palanca)
 

@@ -68,6 +68,11 @@ const machine_descriptor* machine_of_room(std::string_view room) {
 
 const machine_descriptor* current_machine(const pinball_game& game) { return machine_of(game.g.mesa); }
 
+bool card_field(const pinball_game& game) {
+    const machine_descriptor* m = current_machine(game);
+    return m && m->card_field;
+}
+
 void end_round(pinball_game& game, end_cause cause) {
     const machine_descriptor* m = current_machine(game);
     if (m && m->end.arm) {

@@ -12,6 +12,7 @@
 
 class pinball_game;
 class ball;
+class botones;
 class hueco;
 
 // Which of the three roads ends a round: the last ball of the ball rule, the play button in the
@@ -59,6 +60,49 @@ struct machine_descriptor {
     // What the machine runs on a landing before its ball rule decides.
     std::function<void(pinball_game&, hueco&)> landing_feature;
     end_path end;
+
+    // The machine's own steps of a round start (round_start in core/round_actions.cpp), in this
+    // order: `round_gifts` right after the round gifts are drawn, `round_setup` once the gift
+    // numbers are lit (it receives the play button), `round_cards` after the line counters and
+    // card counts are cleared.
+    std::function<void(pinball_game&)> round_gifts;
+    std::function<void(pinball_game&, botones& play_button)> round_setup;
+    std::function<void(pinball_game&)> round_cards;
+    // An intro that takes over the round start (Payaso): it runs in place of the gifts and
+    // `round_setup`, the first ball waits for it, and `ball_coming` says while it holds one back.
+    std::function<void(pinball_game&, botones& play_button)> round_intro;
+    std::function<bool(pinball_game&)> ball_coming;
+    // The table buttons' alarms (the intro's stages, Dracula's gift-line draw).
+    std::function<void(pinball_game&, botones& button, int alarm)> button_alarm;
+    // The machine's own clears when a win is collected.
+    std::function<void(pinball_game&)> round_collect;
+    // What plays at a round start, and when an extra ball is bought.
+    std::vector<std::string_view> start_sounds{"aregalo"};
+    std::string_view extra_ball_sound = "inicio";
+    // The retry button (`boton_4`): brings the ball back; nothing on a machine without one.
+    std::function<void(pinball_game&)> retry;
+
+    // The machine's own resets when its room starts.
+    std::function<void(pinball_game&)> room_start;
+
+    // The settlement at the round end: `settle_before` runs before the rows are read,
+    // `settle_after` after them; `prize_multiplier` multiplies the rows that say so (1 without).
+    std::function<void(pinball_game&)> settle_before;
+    std::function<void(pinball_game&)> settle_after;
+    std::function<double(pinball_game&)> prize_multiplier;
+
+    // Pieces of the field.
+    // The holes speak their number when a ball settles.
+    bool voices = false;
+    // Every new ball sets the holes shuffling their ids for a second (Misterio).
+    bool shuffles_holes = false;
+    // Poker's tall card field: pins and the gate add a push down, catch bars push the ball
+    // aside, the fall is not capped and the pins never sleep.
+    bool card_field = false;
+    // A ball leaving the table (removed).
+    std::function<void(pinball_game&)> ball_gone;
+    // The money counters 5 to 7 show their ghost zeros.
+    bool ghost_zeros = false;
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).
@@ -74,6 +118,9 @@ const machine_descriptor* machine_of(double mesa);
 const machine_descriptor* machine_of_room(std::string_view room);
 // The machine of the game's current `mesa`, or nullptr (menus, start-up).
 const machine_descriptor* current_machine(const pinball_game& game);
+
+// Whether the current machine has Poker's card field.
+bool card_field(const pinball_game& game);
 
 // The one round end of every road: the current machine's end path, or the round end at once when
 // the machine has none, or when the piece its path waits for is not in the room.

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/modals.h"
 #include "core/input_guard.h"
+#include "core/machine.h"
 #include "core/number_format.h"
 #include "engine/numtext.h"
 #include "engine/resources.h"
@@ -149,7 +150,7 @@ puntajes::shown puntajes::what_to_show() const {
     case 7: {
         s.value = k == 5 ? g.fk_bonus_1 : k == 6 ? g.fk_bonus_2 : g.valor;
         s.text = std::isfinite(s.value) ? engine::num_text(s.value) : shown_whole(s.value);
-        if (g.mesa >= 15) s.ghost.assign(6, '0');
+        if (const machine_descriptor* m = current_machine(game()); m && m->ghost_zeros) s.ghost.assign(6, '0');
         s.color = engine::c_red;
         if (k == 7 && mask_index != nullptr && mask_index->name == "mask_trampa") s.color = engine::c_white;
         break;

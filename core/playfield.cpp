@@ -4,6 +4,7 @@
 
 #include "core/ball.h"
 #include "core/game.h"
+#include "core/machine.h"
 
 ENGINE_REGISTER_OBJECT(punta)
 ENGINE_REGISTER_OBJECT(limitante)
@@ -14,7 +15,6 @@ ENGINE_REGISTER_OBJECT(cuadro)
 ENGINE_REGISTER_OBJECT(contball16)
 
 namespace {
-constexpr double mesa_poker = 17;
 constexpr double wake_distance = 50;
 }
 
@@ -26,7 +26,7 @@ void punta::on_create() {
 
 void punta::on_step() {
     auto& gm = game();
-    if (gm.g.mesa == mesa_poker) return;
+    if (card_field(gm)) return;  // the card field's pins never sleep
     if (!gm.exists<ball>() || gm.distance_to<ball>(*this) > wake_distance) {
         gm.deactivate(*this);
         visible = false;

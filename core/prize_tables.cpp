@@ -5,9 +5,7 @@
 
 #include "core/game.h"
 #include "core/machine.h"
-#include "core/round_services.h"
 #include "core/save_keys.h"
-#include "tables/azar.h"
 
 namespace {
 
@@ -114,15 +112,12 @@ std::vector<prize_table> build() {
     {  // Dracula and Dinosaurs: their gift holes and lines are cleared first; bonus reels may
        // already have paid into the win.
         prize_table t = machine(15, "Dracula", nine_lines(4, 3, lines_low, 124));
-        t.before = prize_step_before::dracula_gifts;
         v.push_back(t);
         t = machine(19, "Dinosaurs", nine_lines(4, 3, lines_low, 186));
-        t.before = prize_step_before::dracula_gifts;
         v.push_back(t);
     }
     {  // Metro: route payouts may already stand in the win; the stations are cleared after.
         prize_table t = machine(16, "Metro", nine_lines(4, 3, lines_high, 133));
-        t.after = prize_step_after::metro_stations;
         v.push_back(t);
     }
     // Poker: the controller pays the hand before the round end; nothing is added here.
@@ -177,7 +172,6 @@ std::vector<prize_table> build() {
             rows.push_back(r);
         }
         prize_table t = machine(12, "card board", rows);
-        t.before = prize_step_before::card_board_hands;
         t.first_row_only = true;
         v.push_back(t);
     }
@@ -186,7 +180,6 @@ std::vector<prize_table> build() {
         std::vector<prize_row> rows;
         for (int i = 1; i <= 10; ++i) rows.push_back(add(i, 3, m[i - 1], 113 + i));
         prize_table t = machine(14, "time balls", rows);
-        t.before = prize_step_before::time_ball;
         v.push_back(t);
     }
     return v;
@@ -302,25 +295,10 @@ void prize_settlement(pinball_game& game) {
     auto& g = game.g;
     const prize_table* t = prize_table_of(static_cast<int>(g.mesa));
     if (!t) return;
-    switch (t->before) {
-        case prize_step_before::dracula_gifts:
-            // The round's gift holes and gift lines go out in the next frame.
-            for (engine::instance* l : game.each_named("logica_dracula")) l->alarm[2] = 1;
-            break;
-        case prize_step_before::card_board_hands:
-            if (premios_poker) premios_poker(game);
-            break;
-        case prize_step_before::time_ball:
-            g.chancesperror = 2;
-            for (engine::instance* b : game.each_named("bola_tiempo")) b->destroy();
-            break;
-        case prize_step_before::none:
-            break;
-    }
-    // Payaso's random multiplier: the frame its display stopped on.
-    const double multiplier = g.mesa == 4 ? tables::azar_multiplier(game) : 1;
+    const machine_descriptor* m = current_machine(game);
+    if (m && m->settle_before) m->settle_before(game);
+    const double multiplier = m && m->prize_multiplier ? m->prize_multiplier(game) : 1;
     const settle_result r = settle_rows(g, *t, multiplier);
     if (r.pac_jackpot) scr_save_prize_flags(game);
-    if (t->after == prize_step_after::metro_stations)
-        for (int i = 1; i <= 20; ++i) g.idmetro[static_cast<std::size_t>(i)] = 0;
+    if (m && m->settle_after) m->settle_after(game);
 }

@@ -33,16 +33,10 @@ struct prize_row {
     bool pays(const globals& g) const;
 };
 
-// A machine's own steps around its rows.
-enum class prize_step_before { none, dracula_gifts, card_board_hands, time_ball };
-enum class prize_step_after { none, metro_stations };
-
 struct prize_table {
     int mesa = 0;
     const char* machine = "";
-    prize_step_before before = prize_step_before::none;
     std::vector<prize_row> rows;
-    prize_step_after after = prize_step_after::none;
     bool first_row_only = false;  // the card board pays its best hand alone
     bool pac_shot = false;        // PAC settles each shot by its streak (below)
 };

@@ -13,31 +13,15 @@
 #include "core/round_end.h"
 #include "core/round_services.h"
 #include "core/round_state.h"
-#include "dormant/time_balls.h"
-#include "holes/hueco.h"
-#include "holes/number_runs.h"
-#include "machines/poker/poker_cards.h"
-#include "tables/azar.h"
-#include "tables/luz_pinball_v2.h"
-#include "tables/regalos.h"
+#include "core/hueco.h"
 
 namespace {
 
-constexpr double mesa_monkey = 1, mesa_777 = 3, mesa_payaso = 4, mesa_halloween = 5, mesa_time_balls = 14,
-                 mesa_dracula = 15, mesa_metro = 16, mesa_poker = 17, mesa_dinosaurs = 19,
-                 mesa_cute = 20, mesa_rock = 21, mesa_pac = 22;
-
-constexpr int payaso_multiplier_stop = 480, payaso_gifts = 550;
-constexpr int gift_line_draw = 61;
-constexpr int random_bonus_draw = 61;
 // A last bet below this stakes the minimum.
 constexpr double stake_floor = 20;
 // The extra ball needs more settled balls than this.
 constexpr double extra_ball_after = 4;
 
-void arm_all(pinball_game& game, std::string_view object, int alarm, int frames) {
-    for (engine::instance* i : game.each_named(object)) i->alarm[alarm] = frames;
-}
 void release_ball(pinball_game& game) {
     for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
 }
@@ -53,32 +37,21 @@ void clear_pac_lights(pinball_game& game) {
 
 void play(pinball_game& game, std::string_view sound) { game.audio.play(sound, 1, false); }
 
-// The machine's own set-up at a round start (step 7).
-void machine_setup(pinball_game& game, botones& play_button) {
+// The set-up at a round start: the gifts and gift numbers and the machine's own part, or the
+// machine's intro in their place.
+void machine_setup(pinball_game& game, const machine_descriptor* m, botones& play_button) {
     auto& g = game.g;
-    if (g.mesa == mesa_payaso) {
-        // The gifts, the random-bonus draw and the first ball follow from these alarms.
-        play_button.alarm[0] = payaso_multiplier_stop;
-        play_button.alarm[1] = payaso_gifts;
-        for (azar* a : game.each<azar>()) a->emped = 1;
+    if (m && m->round_intro) {
+        m->round_intro(game, play_button);
         return;
     }
-    regalos(game);
-    if (g.mesa == mesa_metro) {
-        _reset_idmetro(game);
-        game.rng.randomize();
-        arm_all(game, "logica_metro", 0, 1);
-    }
+    round_services& s = services();
+    if (s.gifts) s.gifts(game);
+    if (m && m->round_gifts) m->round_gifts(game);
     for (int i = 1; i <= 3; ++i) g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(game.rng.irandom(16));
-    Regalos_Numeros(game);
-    if (g.mesa == mesa_dracula || g.mesa == mesa_dinosaurs) {
-        arm_all(game, "logica_dracula", 0, 1);
-        arm_all(game, "logica_medio_dracula", 0, 1);
-        play_button.alarm[0] = gift_line_draw;
-    }
-    remove_time_balls(game);
-    if (g.mesa == mesa_777 || g.mesa == mesa_halloween)
-        for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
+    if (s.gift_numbers) s.gift_numbers(game);
+    if (m && m->round_setup) m->round_setup(game, play_button);
+    if (s.time_balls_off) s.time_balls_off(game);
 }
 
 void clear_holes(pinball_game& game, bool all_marks) {
@@ -120,7 +93,7 @@ void _reset_frutas_poker_palos(pinball_game& game) {
     auto& g = game.g;
     // With the run flags cleared too, lines 1 to 20 end at 0 everywhere, 21 to 23 on Carnaval.
     for (int i = 1; i <= 17; ++i) g.fruta[static_cast<std::size_t>(i)] = 0;
-    frutas_reset(game);
+    if (auto& runs_reset = services().runs_reset) runs_reset(game);
     for (int i = 1; i <= 14; ++i) g.palo[static_cast<std::size_t>(i)] = 0;
     for (int i = 1; i <= 4; ++i) g.color[static_cast<std::size_t>(i)] = 0;
 }
@@ -197,35 +170,26 @@ void boton_2(botones& caller) {
 
 void round_start(pinball_game& game, botones& play_button) {
     auto& g = game.g;
-    if (g.mesa == mesa_pac) g.in_game_pac = 1;
+    const machine_descriptor* m = current_machine(game);
     g.cancion = static_cast<double>(game.rng.irandom(9));
     play_music_track(game);
     _reset_numinics(game);
     clear_pac_lights(game);
     _reset_jackpots(game);
-    for (luz_pinball_v2* l : game.each<luz_pinball_v2>()) l->active = 0;
+    if (auto& lamps_off = services().lamps_off) lamps_off(game);
     for (engine::instance* l : game.each_named("luz_poker")) l->image_alpha = 0;
     remove_still_balls(game);
     clear_holes(game, true);
-    machine_setup(game, play_button);
-    if (g.mesa == mesa_cute || g.mesa == mesa_rock)
-        for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
+    machine_setup(game, m, play_button);
     _reset_frutas_poker_palos(game);
     g.bolas = 0;
-    if (g.mesa == mesa_poker) {
-        Poker_Reset(game);
-        regalos_pokersito(game);
-    }
-    if (g.mesa == mesa_monkey) {
-        play(game, "inicio");
-        play(game, "aregalo");
-    } else if (g.mesa == mesa_payaso) {
-        play(game, "inicio_payaso");
-    } else {
-        play(game, "aregalo");
-    }
+    if (m && m->round_cards) m->round_cards(game);
+    static const machine_descriptor plain{};
+    for (std::string_view sound : (m ? m : &plain)->start_sounds) play(game, sound);
 
-    bool ball_comes = g.mesa == mesa_payaso;  // the intro's alarm 2 releases it in every case
+    // An intro releases the first ball itself, in every case.
+    const bool intro = m && m->round_intro;
+    bool ball_comes = intro;
     if (g.saldo <= 0 && g.apuesta <= 0) {
         offer_coins(game, true);
     } else if (g.saldo <= 0) {
@@ -239,7 +203,7 @@ void round_start(pinball_game& game, botones& play_button) {
         }
         ball_comes = true;
     }
-    if (ball_comes && g.mesa != mesa_payaso) release_ball(game);
+    if (ball_comes && !intro) release_ball(game);
     if (ball_comes) round_phase_set(game, round_phase::running);
 }
 
@@ -254,8 +218,7 @@ void round_collect(pinball_game& game) {
     g.ganado = 0;
     g.apuesta = 0;
     remove_still_balls(game);
-    if (g.mesa == mesa_metro) _reset_idmetro(game);
-    if (g.mesa == mesa_poker) Poker_Reset(game);
+    if (const machine_descriptor* m = current_machine(game); m && m->round_collect) m->round_collect(game);
     _reset_frutas_poker_palos(game);
     g.bolas = 0;
     g.inekite = 0;
@@ -284,7 +247,8 @@ void boton_3(botones& caller) {
             arm_lever_countdown(gm, countdown_parked);
             g.saldo -= g.apuesta;
             release_ball(gm);
-            play(gm, g.mesa == mesa_payaso ? "aumento_payaso" : "inicio");
+            const machine_descriptor* m = current_machine(gm);
+            play(gm, m ? m->extra_ball_sound : "inicio");
             round_phase_set(gm, round_phase::running);
         }
         return;
@@ -298,17 +262,9 @@ void boton_4(botones& caller) {
     auto& g = gm.g;
     if (!gm.exists_named("bola_tiempo") || !(g.chancesperror > 0)) return;
     g.chancesperror -= 1;
-    if (g.mesa != mesa_time_balls) return;
-    if (gm.exists<ball>()) {
-        if (disepensador* d = gm.first<disepensador>())
-            for (ball* b : gm.each<ball>()) {
-                b->x = d->x;
-                b->y = d->y;
-            }
-    } else if (g.bolas > extra_ball_after) {
-        release_ball(gm);
-    }
-    if (Tiempo_System) Tiempo_System(gm);
+    const machine_descriptor* m = current_machine(gm);
+    if (!m || !m->retry) return;
+    m->retry(gm);
     g.incierto = 0;
     arm_lever_countdown(gm, countdown_parked);
     g.saldo -= g.apuesta;

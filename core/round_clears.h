@@ -1,7 +1,7 @@
 #pragma once
 // Clears of the round state shared by the round buttons and the dialogs.
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 // The first bet after a finished round (balls settled and no win waiting) clears what that
 // round left on the table before it stakes anything: its bet, the holes' ball marks, the PAC

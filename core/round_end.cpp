@@ -9,7 +9,7 @@
 #include "core/number_format.h"
 #include "core/prize_tables.h"
 #include "core/round_state.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 namespace {
 

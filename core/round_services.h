@@ -1,8 +1,22 @@
 #pragma once
-// Services of other parts of the game that the round flow calls and that are not built in yet:
-// the card board's hands and the time-ball recall (dormant). The weak references let the round flow stand before that code is linked in;
-// a caller skips one that is missing (a null address).
-class pinball_game;
+// Services of the layers above core that every round uses, registered by their owners from a
+// static registrar, so that core names none of them: the round gifts and the gift numbers
+// (tables/regalos.cpp), the table lamps switched off at a round start (tables/luz_pinball_v2.cpp),
+// the run flags' reset (holes/number_runs.cpp), the hole scoring and the removal of the time balls
+// (dormant/time_balls.cpp). An empty one does nothing.
+#include <functional>
 
-void premios_poker(pinball_game& game) __attribute__((weak));
-void Tiempo_System(pinball_game& game) __attribute__((weak));
+class pinball_game;
+class hueco;
+
+struct round_services {
+    std::function<void(pinball_game&)> gifts;         // regalos
+    std::function<void(pinball_game&)> gift_numbers;  // Regalos_Numeros
+    std::function<void(pinball_game&)> lamps_off;
+    std::function<void(pinball_game&)> runs_reset;     // frutas_reset
+    std::function<void(pinball_game&)> time_balls_off;  // remove_time_balls
+    // The hole scoring table (holes/system_tab.cpp): a landing in the hole, or its random bonus.
+    std::function<void(pinball_game&, hueco&)> score;  // System_tab
+};
+
+round_services& services();

@@ -10,12 +10,12 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/lever.h"
 #include "core/modals.h"
 
 namespace {
 
-constexpr double mesa_payaso = 4;
 // The lever's countdown steps are 60 frames; the purchase of an extra ball parks it far beyond.
 constexpr int countdown_step = 60;
 
@@ -34,10 +34,8 @@ bool ball_in_play_or_coming(pinball_game& game) {
     if (game.exists<ball>()) return true;
     for (disepensador* d : game.each<disepensador>())
         if (d->preparado == 1) return true;
-    if (game.g.mesa == mesa_payaso)
-        for (botones* b : game.each<botones>())
-            if (b->alarm[1] > 0 || b->alarm[2] > 0) return true;
-    return false;
+    const machine_descriptor* m = current_machine(game);
+    return m && m->ball_coming && m->ball_coming(game);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "holes/hole_art.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "holes/system_tab.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/table_hooks.h"
 #include "holes/hole_art.h"
 #include "holes/hole_labels.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "holes/system_tab.h"
 #include "machines/metro/metro_hints.h"
 #include "machines/poker/poker_hints.h"

@@ -1,5 +1,6 @@
 #include "holes/number_runs.h"
 
+#include "core/round_services.h"
 #include "core/game.h"
 
 namespace {
@@ -65,3 +66,10 @@ void frutas_reset(globals& g) {
 }
 
 void frutas_reset(pinball_game& game) { frutas_reset(game.g); }
+
+namespace {
+[[maybe_unused]] const bool plugged = [] {
+    services().runs_reset = [](pinball_game& game) { frutas_reset(game); };
+    return true;
+}();
+}  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/table_hooks.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "holes/system_tab.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "holes/system_tab.h"
 
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/round_services.h"
+#include "core/hueco.h"
 #include "holes/number_runs.h"
 #include "machines/poker/poker_cards.h"
 
@@ -253,3 +254,10 @@ void System_tab(globals& g, int idd, double& reala) {
 void System_tab(pinball_game& game, hueco& other) {
     System_tab(game.g, static_cast<int>(other.idd), other.reala);
 }
+
+namespace {
+[[maybe_unused]] const bool plugged = [] {
+    services().score = [](pinball_game& game, hueco& hole) { System_tab(game, hole); };
+    return true;
+}();
+}  // namespace

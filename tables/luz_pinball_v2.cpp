@@ -1,5 +1,6 @@
 #include "tables/luz_pinball_v2.h"
 
+#include "core/round_services.h"
 #include "core/game.h"
 #include "tables/lamp_rules.h"
 
@@ -64,3 +65,13 @@ void luz_pinball_v2::on_alarm(int a) {
         for (engine::instance* panel : gm.each_named("logica_metro")) panel->alarm[1] = 1;
     }
 }
+
+namespace {
+// A round start switches every table lamp off.
+[[maybe_unused]] const bool plugged = [] {
+    services().lamps_off = [](pinball_game& game) {
+        for (luz_pinball_v2* l : game.each<luz_pinball_v2>()) l->active = 0;
+    };
+    return true;
+}();
+}  // namespace

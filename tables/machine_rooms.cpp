@@ -3,12 +3,9 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "tables/backgrounds.h"
 #include "tables/room_ids.h"
-
-// The card state belongs to the Poker table; the weak reference lets the tables start before that
-// code is linked in (the room then clears the ball count itself).
-void Poker_Reset(pinball_game& g) __attribute__((weak));
 
 namespace tables {
 
@@ -50,34 +47,8 @@ void finish_pieces(pinball_game& g, const machine_room& m) {
 }  // namespace
 
 void reset_machine(pinball_game& game_, int mesa) {
-    auto& g = game_.g;
-    switch (mesa) {
-        case 15:  // Dracula
-        case 19:  // Dinosaurs
-            for (int i = 1; i <= 20; ++i) g.regalo_dracula[i] = 0;
-            for (int i = 1; i <= 3; ++i) g.regalo_dracula_2[i] = 0;
-            break;
-        case 16:  // Metro
-            for (int i = 1; i <= 20; ++i) g.idmetro[i] = 0;
-            break;
-        case 17:  // Poker: no card held on entry
-            if (Poker_Reset)
-                Poker_Reset(game_);
-            else
-                g.bolas = 0;
-            break;
-        case 18:  // Alien
-            for (int i = 1; i <= 20; ++i) g.Numinic[i] = 0;
-            break;
-        case 22:  // PAC
-            g.luz_paquito = 0;
-            g.luz_acum_pac = 0;
-            g.luz_entrante = 0;
-            g.in_game_pac = 0;
-            break;
-        default:
-            break;
-    }
+    const machine_descriptor* m = machine_of(mesa);
+    if (m && m->room_start) m->room_start(game_);
 }
 
 void start_machine_room(pinball_game& g, const machine_room& m) {

@@ -1,5 +1,6 @@
 #include "tables/regalos.h"
 
+#include "core/round_services.h"
 #include "core/game.h"
 #include "tables/lamp_rules.h"
 #include "tables/luz_pinball_v2.h"
@@ -58,3 +59,12 @@ void Regalos_Numeros(pinball_game& game) {
     if (auto k = tables::selector(g.valor_gratis[2], 1, 16)) g.Numinic[*k] = 1;
     g.yamelaregalaste2 = g.valor_gratis[2];
 }
+
+namespace {
+[[maybe_unused]] const bool plugged = [] {
+    round_services& s = services();
+    s.gifts = regalos;
+    s.gift_numbers = Regalos_Numeros;
+    return true;
+}();
+}  // namespace

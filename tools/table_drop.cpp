@@ -35,7 +35,7 @@
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/table_hooks.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/pac/pac_pieces.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const machine_registrar low{{.mesa = 101, .name = "fruit board"}};
-const machine_registrar high{{.mesa = 102, .name = "fruit board"}};
+const machine_registrar low{{.mesa = 101, .name = "fruit board", .ghost_zeros = true}};
+const machine_registrar high{{.mesa = 102, .name = "fruit board", .ghost_zeros = true}};
 
 }  // namespace

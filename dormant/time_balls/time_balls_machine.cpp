@@ -1,13 +1,42 @@
-// The time-ball table, machine 14: no room selects it.
+// The time-ball table, machine 14: no room selects it. Its retry button brings a ball in play
+// back to the dispenser, or releases one after the free balls; its round end clears the time
+// balls and gives the retries back.
+#include "core/ball.h"
+#include "core/dispenser.h"
+#include "core/game.h"
 #include "core/machine.h"
+#include "dormant/time_balls/time_balls.h"
 
 namespace {
+
+constexpr double retry_after = 4;  // settled balls before a retry releases a new ball
+constexpr double retries = 2;
+
+void retry(pinball_game& game) {
+    if (game.exists<ball>()) {
+        if (disepensador* d = game.first<disepensador>())
+            for (ball* b : game.each<ball>()) {
+                b->x = d->x;
+                b->y = d->y;
+            }
+    } else if (game.g.bolas > retry_after) {
+        for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
+    }
+}
+
+void settle_before(pinball_game& game) {
+    game.g.chancesperror = retries;
+    remove_time_balls(game);
+}
 
 const machine_registrar registered{{
     .mesa = 14,
     .name = "time balls",
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{114, 123},
+    .retry = retry,
+    .settle_before = settle_before,
+    .voices = true,
 }};
 
 }  // namespace

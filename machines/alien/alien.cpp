@@ -1,9 +1,28 @@
-// The Alien table: the round ends 10 frames after the last ball, once the run detection of the
-// dispenser's alarm 2 has seen the last landing.
+// The Alien table: the dispenser's alarm 2 looks for runs 5 frames after each ball leaves the
+// table, and the round ends 10 frames after the last ball, once that detection has seen it.
+#include "core/dispenser.h"
 #include "core/dispenser_end.h"
+#include "core/game.h"
 #include "core/machine.h"
+#include "core/table_hooks.h"
+#include "holes/number_runs.h"
 
 namespace {
+
+constexpr int run_detection_after = 5;
+
+void ball_gone(pinball_game& game) {
+    for (disepensador* d : game.each<disepensador>()) d->alarm[2] = run_detection_after;
+}
+
+void room_start(pinball_game& game) {
+    for (int i = 1; i <= 20; ++i) game.g.Numinic[static_cast<std::size_t>(i)] = 0;
+}
+
+[[maybe_unused]] const bool plugged = [] {
+    hooks().alien_system = [] { Alien_System(game()); };
+    return true;
+}();
 
 const machine_registrar registered{{
     .mesa = 18,
@@ -14,6 +33,10 @@ const machine_registrar registered{{
     .rule = ball_rule{6, 10, false},
     .flags = flag_range{177, 185},
     .end = dispenser_end_path(0, 10),
+    .room_start = room_start,
+    .voices = true,
+    .ball_gone = ball_gone,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

@@ -28,6 +28,8 @@ const machine_registrar registered{{
     .rule = ball_rule{5, 7, false},
     .flags = flag_range{223, 232},
     .end = after_the_wheel(),
+    .voices = true,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "machines/carnival/carnival_hints.h"
 
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/carnival/carnival_wheel.h"
 
 namespace carnival {

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/round_end.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/carnival/carnival_hints.h"
 
 ENGINE_REGISTER_OBJECT(carnaval_ruleta)

@@ -1,5 +1,6 @@
-// The Cute table.
+// The Cute table: a random-bonus draw at every round start.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const machine_registrar registered{{
     .title = "ADORABLE",
     .rule = ball_rule{5, 8, true},
     .flags = flag_range{195, 207},
+    .round_setup = arm_random_bonus_draw,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

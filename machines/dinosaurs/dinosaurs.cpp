@@ -1,10 +1,10 @@
 // The Dinosaurs table: Dracula's gift holes on a field of its own.
 #include "core/machine.h"
-#include "machines/dracula/dracula_system.h"
+#include "machines/dracula/dracula_gifts.h"
 
 namespace {
 
-const machine_registrar registered{{
+const machine_registrar registered{with_gift_holes({
     .mesa = 19,
     .name = "Dinosaurs",
     .room = "Pinball_Dinosaurs",
@@ -12,7 +12,7 @@ const machine_registrar registered{{
     .title = "DINOSAURIOS",
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{186, 194},
-    .landing_feature = dracula_system,
-}};
+    .ghost_zeros = true,
+})};
 
 }  // namespace

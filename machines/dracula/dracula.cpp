@@ -1,10 +1,10 @@
 // The Dracula table: its gift holes spin the reels and pay the gift lines.
 #include "core/machine.h"
-#include "machines/dracula/dracula_system.h"
+#include "machines/dracula/dracula_gifts.h"
 
 namespace {
 
-const machine_registrar registered{{
+const machine_registrar registered{with_gift_holes({
     .mesa = 15,
     .name = "Dracula",
     .room = "Pinball_Dracula",
@@ -12,7 +12,8 @@ const machine_registrar registered{{
     .title = "DRÁCULA",
     .rule = ball_rule{4, 4, false},
     .flags = flag_range{124, 132},
-    .landing_feature = dracula_system,
-}};
+    .voices = true,
+    .ghost_zeros = true,
+})};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "machines/dracula/dracula_system.h"
 
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 void _aplicar_regalo_dracula(pinball_game& game, int k) {
     auto& g = game.g;

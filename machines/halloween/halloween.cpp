@@ -1,5 +1,6 @@
-// The Halloween table.
+// The Halloween table: a random-bonus draw at every round start.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const machine_registrar registered{{
     .title = "HALLOWEEN",
     .rule = ball_rule{4, 6, true},
     .flags = flag_range{39, 52},
+    .round_setup = arm_random_bonus_draw,
+    .voices = true,
 }};
 
 }  // namespace

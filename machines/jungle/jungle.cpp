@@ -11,6 +11,7 @@ const machine_registrar registered{{
     .title = "JUNGLA",
     .rule = ball_rule{4, 5, false},
     .flags = flag_range{10, 18},
+    .voices = true,
 }};
 
 }  // namespace

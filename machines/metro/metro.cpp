@@ -1,10 +1,20 @@
 // The Metro table: each landing visits a station; the round ends after the route payout, which
-// the dispenser's alarm 5 waits for.
+// the dispenser's alarm 5 waits for. The stations are cleared at the round start, the collect,
+// the room start and after the settlement.
 #include "core/dispenser_end.h"
+#include "core/game.h"
 #include "core/machine.h"
+#include "core/round_actions.h"
+#include "machines/machine_kit.h"
 #include "machines/metro/metro_system.h"
 
 namespace {
+
+void round_gifts(pinball_game& game) {
+    _reset_idmetro(game);
+    game.rng.randomize();
+    arm_all_named(game, "logica_metro", 0, 1);
+}
 
 const machine_registrar registered{{
     .mesa = 16,
@@ -16,6 +26,12 @@ const machine_registrar registered{{
     .flags = flag_range{133, 141},
     .landing_feature = metro_system,
     .end = dispenser_end_path(5, 15),
+    .round_gifts = round_gifts,
+    .round_collect = _reset_idmetro,
+    .room_start = _reset_idmetro,
+    .settle_after = _reset_idmetro,
+    .voices = true,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "holes/hole_art.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 bool metro_stop_marked(const globals& g, const std::vector<std::vector<int>>& table, double count, int idd) {
     const double set = g.estilometro;

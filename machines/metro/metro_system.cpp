@@ -1,7 +1,7 @@
 #include "machines/metro/metro_system.h"
 
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 void metro_system(pinball_game& game, hueco& other) {
     const int idd = static_cast<int>(other.idd);

@@ -1,4 +1,4 @@
-// The Misterio table.
+// The Misterio table: every new ball sets the holes shuffling their numbers.
 #include "core/machine.h"
 
 namespace {
@@ -11,6 +11,7 @@ const machine_registrar registered{{
     .title = "MISTERIO",
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{109, 113},
+    .shuffles_holes = true,
 }};
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The Monkey table.
+// The Monkey table: the round start plays its own jingle before the gift sound.
 #include "core/machine.h"
 
 namespace {
@@ -11,6 +11,8 @@ const machine_registrar registered{{
     .title = "MONO LOCO",
     .rule = ball_rule{4, 4, false},
     .flags = flag_range{1, 9},
+    .start_sounds = {"inicio", "aregalo"},
+    .voices = true,
 }};
 
 }  // namespace

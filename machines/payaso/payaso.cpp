@@ -1,7 +1,61 @@
-// The Payaso table.
+// The Payaso table: its intro takes over the round start. The play button's alarms stop the
+// random multiplier (480 frames), give the round's gifts (550) and release the first ball 60
+// frames later; the multiplier the display stopped on multiplies the rows that say so.
+#include "core/buttons.h"
+#include "core/dispenser.h"
+#include "core/game.h"
+#include "core/hueco.h"
 #include "core/machine.h"
+#include "core/round_actions.h"
+#include "tables/azar.h"
+#include "tables/regalos.h"
 
 namespace {
+
+constexpr int multiplier_stop = 480, gifts_at = 550, first_ball_after = 60;
+constexpr int random_bonus_draw = 61;
+
+void intro(pinball_game& game, botones& play_button) {
+    play_button.alarm[0] = multiplier_stop;
+    play_button.alarm[1] = gifts_at;
+    for (azar* a : game.each<azar>()) a->emped = 1;
+}
+
+// The intro holds the first ball back until the button's alarm 2 releases it.
+bool ball_coming(pinball_game& game) {
+    for (botones* b : game.each<botones>())
+        if (b->alarm[1] > 0 || b->alarm[2] > 0) return true;
+    return false;
+}
+
+void button_alarm(pinball_game& game, botones& button, int n) {
+    auto& g = game.g;
+    switch (n) {
+        case 0:  // the multiplier stops
+            for (azar* a : game.each<azar>()) a->emped = 0;
+            break;
+        case 1:  // the gifts of the intro
+            game.audio.play("aregalo", 1, false);
+            game.audio.stop("inicio_payaso");
+            regalos(game);
+            _reset_numinics(game);
+            _reset_jackpots(game);
+            g.premios_pac = 0;
+            g.luz_entrante = 0;
+            for (hueco* h : game.each<hueco>()) h->reala = 0;
+            for (int i = 1; i <= 3; ++i)
+                g.valor_gratis[static_cast<std::size_t>(i)] = static_cast<double>(game.rng.irandom(16));
+            Regalos_Numeros(game);
+            for (hueco* h : game.each<hueco>()) h->alarm[1] = random_bonus_draw;
+            button.alarm[2] = first_ball_after;
+            break;
+        case 2:  // the first ball
+            for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
+            break;
+        default:
+            break;
+    }
+}
 
 const machine_registrar registered{{
     .mesa = 4,
@@ -11,6 +65,13 @@ const machine_registrar registered{{
     .title = "EL PAYASO",
     .rule = ball_rule{4, 7, true},
     .flags = flag_range{29, 38},
+    .round_intro = intro,
+    .ball_coming = ball_coming,
+    .button_alarm = button_alarm,
+    .start_sounds = {"inicio_payaso"},
+    .extra_ball_sound = "aumento_payaso",
+    .prize_multiplier = tables::azar_multiplier,
+    .voices = true,
 }};
 
 }  // namespace

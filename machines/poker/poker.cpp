@@ -1,9 +1,12 @@
 // The Poker table: every hole catches a card, and every road of the round end goes through the
-// hand controller, which pays the hand first.
+// hand controller, which pays the hand first. No card is held on entry, and each round starts
+// with a free card.
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/machine.h"
-#include "holes/hueco.h"
+#include "core/table_hooks.h"
 #include "machines/poker/controles.h"
+#include "machines/poker/poker_cards.h"
 #include "machines/poker/poker_payout.h"
 
 namespace {
@@ -18,6 +21,19 @@ end_path through_the_controller() {
     return p;
 }
 
+void round_cards(pinball_game& game) {
+    Poker_Reset(game);
+    regalos_pokersito(game);
+}
+
+void reset(pinball_game& game) { Poker_Reset(game); }
+
+// The hole's alarm 3 catches its card.
+[[maybe_unused]] const bool plugged = [] {
+    hooks().card_capture = [](hueco& hole) { poker_mark_card(game().g, static_cast<int>(hole.ide)); };
+    return true;
+}();
+
 const machine_registrar registered{{
     .mesa = 17,
     .name = "Poker",
@@ -29,6 +45,11 @@ const machine_registrar registered{{
     // The card is caught one frame later, by the hole's alarm 3.
     .landing_feature = [](pinball_game&, hueco& hole) { hole.alarm[3] = 1; },
     .end = through_the_controller(),
+    .round_cards = round_cards,
+    .round_collect = reset,
+    .room_start = reset,
+    .card_field = true,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "holes/hole_art.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/poker/poker_cards.h"
 
 namespace {

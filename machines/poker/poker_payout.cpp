@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/round_end.h"
 #include "core/save_keys.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The Rock table.
+// The Rock table: a random-bonus draw at every round start.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const machine_registrar registered{{
     .title = "ROCK",
     .rule = ball_rule{7, 9, true},
     .flags = flag_range{208, 216},
+    .round_setup = arm_random_bonus_draw,
+    .ghost_zeros = true,
 }};
 
 }  // namespace

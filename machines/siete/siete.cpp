@@ -1,5 +1,6 @@
-// The 777 table.
+// The 777 table: a random-bonus draw at every round start.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const machine_registrar registered{{
     .title = "777",
     .rule = ball_rule{4, 6, true},
     .flags = flag_range{19, 27},
+    .round_setup = arm_random_bonus_draw,
+    .voices = true,
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/ball.h"
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/carnival/carnival_wheel.h"
 #include "tests/support/harness.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/game.h"
 #include "engine/engine.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "holes/hueco_draw.h"
 #include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"

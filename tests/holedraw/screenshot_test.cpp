@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/landing.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/poker/poker_cards.h"
 #include "tests/support/harness.h"
 

@@ -8,7 +8,7 @@
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/metro/logica_metro.h"
 #include "tests/support/harness.h"
 

@@ -14,7 +14,7 @@
 #include "core/lever.h"
 #include "core/modals.h"
 #include "core/round_state.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "tests/support/harness.h"
 
 namespace round_test {

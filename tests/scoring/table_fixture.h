@@ -18,7 +18,7 @@
 #include "core/landing.h"
 #include "core/lever.h"
 #include "engine/engine.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "tests/support/standin.h"
 #include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"

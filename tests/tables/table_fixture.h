@@ -13,7 +13,7 @@
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/playfield.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 

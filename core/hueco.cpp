@@ -1,15 +1,12 @@
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 #include <array>
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/table_hooks.h"
 
 ENGINE_REGISTER_OBJECT(hueco)
-
-namespace {
-constexpr double mesa_misterio = 13;
-}
 
 void hueco::on_create() {
     set_sprite("shueco");
@@ -28,7 +25,8 @@ void hueco::on_create() {
 
 void hueco::on_step() {
     image_index = estado;
-    if (game().g.mesa == mesa_misterio && mister == 1) idd = static_cast<double>(game().rng.irandom_range(1, 20));
+    const machine_descriptor* m = current_machine(game());
+    if (m && m->shuffles_holes && mister == 1) idd = static_cast<double>(game().rng.irandom_range(1, 20));
     if (auto& f = hooks().run_test) f(*this);
     if (rot_feik > 360) rot_feik = 1;
 }
@@ -42,10 +40,8 @@ std::string hueco::voice_for(double idd) {
 }
 
 bool hueco::machine_has_voice(double mesa) {
-    static constexpr std::array<int, 10> speaking{1, 2, 3, 4, 5, 14, 15, 16, 18, 23};
-    for (int m : speaking)
-        if (mesa == m) return true;
-    return false;
+    const machine_descriptor* m = machine_of(mesa);
+    return m && m->voices;
 }
 
 void hueco::on_alarm(int n) {

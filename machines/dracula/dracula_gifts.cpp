@@ -1,0 +1,68 @@
+#include "machines/dracula/dracula_gifts.h"
+
+#include "core/buttons.h"
+#include "core/game.h"
+#include "machines/dracula/dracula_system.h"
+#include "machines/machine_kit.h"
+
+namespace {
+
+constexpr int gift_line_draw = 61;
+
+double gift_line(pinball_game& game) { return static_cast<double>(game.rng.irandom_range(1, 8)); }
+
+void round_setup(pinball_game& game, botones& play_button) {
+    arm_all_named(game, "logica_dracula", 0, 1);
+    arm_all_named(game, "logica_medio_dracula", 0, 1);
+    play_button.alarm[0] = gift_line_draw;
+}
+
+// The three gift lines, drawn by the play button: each differs from the ones before it.
+void button_alarm(pinball_game& game, botones& button, int n) {
+    auto& lines = game.g.regalo_dracula_2;
+    switch (n) {
+        case 0:
+            if (button.idd != 2) return;
+            for (int i = 1; i <= 3; ++i) lines[static_cast<std::size_t>(i)] = gift_line(game);
+            for (engine::instance* l : game.each_named("logica_medio_dracula")) l->set_field("num", 0);
+            button.alarm[1] = 1;
+            break;
+        case 1:  // line 2 until it differs from line 1
+            if (lines[2] == lines[1]) {
+                lines[2] = gift_line(game);
+                button.alarm[1] = 1;
+            } else {
+                button.alarm[2] = 1;
+            }
+            break;
+        case 2:  // then line 3 until it differs from both
+            if (lines[3] == lines[1] || lines[3] == lines[2]) {
+                lines[3] = gift_line(game);
+                button.alarm[2] = 1;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void room_start(pinball_game& game) {
+    auto& g = game.g;
+    for (int i = 1; i <= 20; ++i) g.regalo_dracula[static_cast<std::size_t>(i)] = 0;
+    for (int i = 1; i <= 3; ++i) g.regalo_dracula_2[static_cast<std::size_t>(i)] = 0;
+}
+
+// The round's gift holes and gift lines go out in the next frame; the bonus reels may already
+// have paid into the win.
+void settle_before(pinball_game& game) { arm_all_named(game, "logica_dracula", 2, 1); }
+
+}  // namespace
+
+machine_descriptor with_gift_holes(machine_descriptor d) {
+    d.landing_feature = dracula_system;
+    d.round_setup = round_setup;
+    d.button_alarm = button_alarm;
+    d.room_start = room_start;
+    d.settle_before = settle_before;
+    return d;
+}

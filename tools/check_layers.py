@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Checks the layer rule of the game folders and lists every break of it:
+
+- an include of a folder above the includer's own (engine/; resources/; core/; tables/; holes/;
+  machines/ and dormant/; frontend/; app/, lowest first);
+- an include of platform/ outside app/, tests/, tools/ and bench/ (and platform/ itself, which
+  sees the engine only);
+- a branch on a machine number in core/ (what differs by machine belongs to its descriptor);
+- a weak symbol in the game folders.
+
+Exits 1 when it finds any. Run from anywhere:  python3 tools/check_layers.py
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+LAYERS = {"engine": 0, "resources": 1, "core": 2, "tables": 3, "holes": 4, "machines": 5, "dormant": 5,
+          "frontend": 6, "app": 7}
+TOP = {"tests", "tools", "bench"}  # may include any folder
+SOURCES = (".h", ".hpp", ".cpp")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.M)
+# mesa == 17, g.mesa != mesa_poker, 4 == mesa, constants named after machine numbers
+MESA_TEST = re.compile(r"\bmesa\w*\s*(==|!=|<=|>=|<|>)\s*(\d|mesa_)|\b\d+\s*(==|!=)\s*[\w.]*\bmesa\b")
+MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
+MESA_SWITCH = re.compile(r"\bswitch\s*\([^)]*\bmesa\b")
+WEAK = re.compile(r"__attribute__\s*\(\(\s*weak\s*\)\)|#\s*pragma\s+weak")
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    text = re.sub(r"//[^\n]*", "", text)
+    # string literals say nothing about the code's branches
+    return re.sub(r'"(\\.|[^"\\\n])*"', '""', text)
+
+
+def line_of(text, pos):
+    return text.count("\n", 0, pos) + 1
+
+
+def check_file(rel, text):
+    folder = rel.split("/", 1)[0]
+    found = []
+    for m in INCLUDE.finditer(text):
+        target = m.group(1)
+        where = f"{rel}:{line_of(text, m.start())}"
+        if target == "platform":
+            if folder not in ("app", "platform") and folder not in TOP:
+                found.append(f"{where}: includes platform/ (only app/, tests, tools and bench may)")
+            continue
+        if folder == "platform":
+            if target not in ("platform", "engine"):
+                found.append(f"{where}: platform/ includes {target}/ (it sees the engine only)")
+            continue
+        if folder in TOP or folder not in LAYERS or target not in LAYERS:
+            continue
+        if LAYERS[target] > LAYERS[folder]:
+            found.append(f"{where}: {folder}/ includes {target}/, a layer above it")
+    code = strip_comments(text)
+    if folder == "core":
+        for rx in (MESA_TEST, MESA_NAMED, MESA_SWITCH):
+            for m in rx.finditer(code):
+                found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in core/: "
+                             f"{code[m.start():code.find(chr(10), m.start())].strip()}")
+    if folder in LAYERS and folder != "app" or folder == "app":
+        for m in WEAK.finditer(code):
+            found.append(f"{rel}:{line_of(code, m.start())}: weak symbol")
+    return found
+
+
+def main():
+    problems = []
+    for top in sorted(set(LAYERS) | {"platform"}):
+        base = os.path.join(ROOT, top)
+        for dirpath, _, files in os.walk(base):
+            for name in sorted(files):
+                if not name.endswith(SOURCES):
+                    continue
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+                with open(path, encoding="utf-8") as f:
+                    problems += check_file(rel, f.read())
+    for p in sorted(problems):
+        print(p)
+    if problems:
+        print(f"{len(problems)} break(s) of the layer rule", file=sys.stderr)
+        return 1
+    print("layers hold")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
