@@ -328,7 +328,7 @@ const bool registered = [] {
         auto theme = [room]() -> const lamp_theme& { return theme_of(find_lamp_room(room)->theme); };
         // Lamps light over the table like its other glows.
         auto strip = def("s_luz_" + room, px(lamp_sprite * z), px(lamp_sprite * z), lamp_sprite * z / 2,
-                         lamp_sprite * z / 2, number_frame(16) + 1);
+                         lamp_sprite * z / 2, number_frame(17) + 1);
         strip.group = tg::fx;
         strip.paint = [theme, z](image& im, int f) {
             if (f < number_frame(0))

@@ -301,14 +301,14 @@ lamp_room gifts(std::string room, std::string theme) {
     return r;
 }
 
-// Metro: the route panels take the middle of the band below y 600; line 9's copy stands on end
-// at the right.
+// Metro: the four route panels stand side by side in the middle of the band (x 364 to 836, the
+// x of each follows the round's route set), so the nine lines share one board on their left and
+// line 9's copy stands on end at their right.
 lamp_room metro() {
-    lamp_room r = make("Pinball_Metro", "metro");
+    lamp_room r = make("Pinball_Metro", "metro", 0.85);
     builder b(r);
-    b.lines(50, 300, "LÍNEAS", "l", nine_lines(slot_pays, true, 1, 5));
-    b.lines(545, 326, "LÍNEAS", "l", nine_lines(slot_pays, true, 6, 9));
-    b.column(832, 626, "l", general_line(9, 50, false));
+    b.lines(46, 300, "LÍNEAS", "l", nine_lines(slot_pays, true), badge_w, 67, 44);
+    b.column(848, 626, "l", general_line(9, 50, false));
     b.finish();
     return r;
 }
@@ -371,21 +371,22 @@ lamp_room carnaval() {
             {ladder(1, range(1, 5), 5), ladder(2, range(6, 10), 8), ladder(3, range(11, 15), 15)});
     b.lines(486, 636, "LÍNEAS", "l", {ladder(4, range(16, 20), 25), ladder(5, range(21, 24), 50),
                                       ladder(6, range(25, 30), 70)});
-    // Wheel position p is lit by lamp 31 + p (the flag fruta_7 + p).
+    // Wheel position p is lit by lamp 31 + p (the flag fruta_7 + p); 17 shares lamp 31 with the
+    // start position 0, which never comes back once the wheel has turned.
     auto group = [](const char* name, int colour, std::vector<int> positions, int pay) {
         row_spec s;
         s.badge = name;
         s.colour = colour;
         s.numbered = true;
         for (int p : positions) {
-            s.ids.push_back(31 + p);
+            s.ids.push_back(31 + p % 17);
             s.numbers.push_back(p);
         }
         s.payout = "x" + std::to_string(pay);
         return s;
     };
     b.lines(50, 300, "RULETA", "l",
-            {group("A", gold, {0, 3, 7, 10, 14}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
+            {group("A", gold, {3, 7, 10, 14, 17}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
              group("C", magenta, {4, 5, 12, 13}, 10), group("D", lime, {6, 8, 15, 16}, 5)},
             30, 56, 36, 44);
     b.finish();

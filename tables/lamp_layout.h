@@ -56,7 +56,7 @@ const lamp_room* find_lamp_room(std::string_view room);
 
 // Sizes shared by the layout and the art, at zoom 1.
 // A room's lamps are one strip "s_luz_<room>" painted at the room's zoom: frames 0..15 the lit
-// bulbs in the line colours, frames 16..32 the lit numbers 0..16.
+// bulbs in the line colours, frames 16..33 the lit numbers 0..17.
 inline constexpr double lamp_pitch = 46;     // between the lamps of a row
 inline constexpr double bulb_radius = 17;    // a lamp's lit body
 inline constexpr double lamp_sprite = 64;    // a frame of the strip, glow included

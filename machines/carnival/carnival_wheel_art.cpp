@@ -23,8 +23,8 @@ using engine::shade;
 using engine::with_alpha;
 
 // Sizes in room pixels.
-constexpr double rim_r = 158, pocket_r = 136, number_r = 112, bulb_r = 147, hub_r = 54;
-constexpr int size = 340;
+constexpr double rim_r = 158, pocket_r = 136, number_r = 117, bulb_r = 147, hub_r = 54;
+constexpr int size = 352;
 constexpr double centre = size / 2.0;
 
 // The point at `r` from the centre, `deg` counter-clockwise from straight up.
@@ -52,7 +52,7 @@ void paint_wheel(image& im) {
         // A lighter band toward the rim, where the number sits.
         std::vector<pt> band;
         for (int s = 0; s <= 8; ++s) band.push_back(polar(c, c, pocket_r - 4, pocket_angle(k) - half + 2 * half * s / 8));
-        for (int s = 8; s >= 0; --s) band.push_back(polar(c, c, number_r - 22, pocket_angle(k) - half + 2 * half * s / 8));
+        for (int s = 8; s >= 0; --s) band.push_back(polar(c, c, number_r - 19, pocket_angle(k) - half + 2 * half * s / 8));
         im.fill_polygon(band, with_alpha(mix(g, rgb(255, 255, 255), 0.35), 120));
     }
     // Gold dividers between the pockets.
@@ -76,8 +76,9 @@ void paint_wheel(image& im) {
 
 void paint_pointer(image& im) {
     const double c = centre;
-    const double top = c - rim_r - 8;
-    const std::vector<pt> arrow{{c - 18, top}, {c + 18, top}, {c, top + 40}};
+    // Its tip stops at the bulbs, clear of the number under it.
+    const double top = c - rim_r - 14;
+    const std::vector<pt> arrow{{c - 16, top}, {c + 16, top}, {c, top + 30}};
     tables::kit::embossed(im, arrow, rgb(255, 60, 80), rgb(90, 0, 20), 3, 4);
     im.fill_circle(c, top + 2, 9, rgb(255, 215, 0));
     im.stroke_circle(c, top + 2, 9, 2, rgb(90, 50, 0));
@@ -119,7 +120,7 @@ void carnaval_ruleta::on_draw(engine::canvas& c) {
         }
         const pt n = polar(x, y, number_r, a);
         const bool current = k % carnival::positions == here && g.deboestar != 0;
-        c.text(n.x, n.y, std::to_string(k), 0.9, 0.9, a, current ? engine::c_yellow : engine::c_white, 1);
+        c.text(n.x, n.y, std::to_string(k), 0.72, 0.72, a, current ? engine::c_yellow : engine::c_white, 1);
     }
     // The pointer stays on top; the hub reads the position and the steps still to turn.
     c.sprite(sprite_index, 1, x, y, 1, 1, 0, engine::c_white, 1);

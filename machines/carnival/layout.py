@@ -7,7 +7,9 @@ VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), pitch=125, offset=2
 
 def extras():
     """The machine's own pieces, placed after the buttons."""
-    return [K.inst("carnaval_ruleta", 500, 360, depth=-5)]
+    # the wheel fills the band right of its group board, above the line boards; balls pass
+    # in front of it as they do of the lamp boards
+    return [K.inst("carnaval_ruleta", 764, 456, depth=15)]
 
 
 def layout(variant=None):

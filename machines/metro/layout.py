@@ -9,8 +9,9 @@ VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), offset=0,
 
 def extras():
     """The machine's own pieces, placed after the buttons."""
-    # the panels' five 70-px lines hang below them, clear of the first pins
-    return [K.inst("logica_metro", 420 + 120 * i, 640, moding=m, depth=-5)
+    # side by side between the lamp board and line 9's column; the five 70-px lines of "loco"
+    # hang below the multipliers down to y 780, clear of the first pins (x follows the route set)
+    return [K.inst("logica_metro", 420 + 120 * i, 400, moding=m, depth=15)
             for i, m in enumerate(["facil", "medio", "dificil", "loco"])]
 
 

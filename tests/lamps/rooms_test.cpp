@@ -159,17 +159,23 @@ TEST_P(LampRoom, BoardsKeepClearOfThePlay) {
 }
 
 // The pieces of the machines' own features that stand in the band: the Metro route panels with
-// their five station lines under them, the reels, the wheel. Their pictures belong to other
-// parts of the game, so the test keeps a zone round each.
+// their station lines under them (at every x a route set may give them), the reels, the wheel.
+// The panels and the wheel keep the box of their pictures; the reels a zone round each.
 TEST_P(LampRoom, BoardsLeaveTheFeaturesTheirPlace) {
+    const auto picture = [](const char* sprite, double x1, double x2, double y) {
+        const engine::sprite_def* s = engine::find_sprite(sprite);
+        EXPECT_NE(s, nullptr) << sprite;
+        if (!s) return rect{};
+        return rect{x1 - s->xorigin, y - s->yorigin, x2 - s->xorigin + s->width, y - s->yorigin + s->height};
+    };
     for (const auto& p : def.instances) {
         rect zone{};
         if (p.object == "logica_metro")
-            zone = {380, p.y - 30, 820, p.y + 5 * 70 + 20};
+            zone = picture("s_logica_metro", 420, 780, p.y);
         else if (p.object == "Rodillos_5x5")
             zone = {p.x - 60, p.y - 60, p.x + 60, p.y + 60};
         else if (p.object == "carnaval_ruleta")
-            zone = {p.x - 140, p.y - 70, p.x + 140, p.y + 140};
+            zone = picture("s_carnaval_ruleta", p.x, p.x, p.y);
         else
             continue;
         for (const rect& b : boards(*r))
