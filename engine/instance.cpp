@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -30,13 +31,19 @@ object_registry& objects() {
 }
 }  // namespace
 
-const object_type& register_object(const char* name, std::function<std::unique_ptr<instance>()> factory) {
+const object_type& register_object(const char* name, std::type_index cls,
+                                   std::function<std::unique_ptr<instance>()> factory) {
     auto& r = objects();
     auto it = r.by_name.find(name);
-    if (it != r.by_name.end()) return *it->second;
+    if (it != r.by_name.end()) {
+        if (it->second->cls != cls)
+            throw std::logic_error(std::string("object \"") + name + "\" registered by two classes");
+        return *it->second;
+    }
     object_type& t = r.types.emplace_back();
     t.name = name;
     t.index = static_cast<int>(r.types.size()) - 1;
+    t.cls = cls;
     t.factory = std::move(factory);
     r.by_name.emplace(t.name, &t);
     return t;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/canvas.h"
 #include "engine/events.h"
@@ -25,14 +26,20 @@ class runtime;
 struct object_type {
     std::string name;
     int index = 0;  // dense index, for per-object lists
+    std::type_index cls = typeid(void);  // the class the name belongs to
     std::function<std::unique_ptr<instance>()> factory;
 };
-const object_type& register_object(const char* name, std::function<std::unique_ptr<instance>()> factory);
+// Registering a name again with the same class gives the first registration; with another
+// class it throws std::logic_error: one name, one class, or rooms and lookups by type would
+// make whichever class came first.
+const object_type& register_object(const char* name, std::type_index cls,
+                                   std::function<std::unique_ptr<instance>()> factory);
 const object_type* find_object(std::string_view name);  // nullptr when unknown
 
 template <class T>
 const object_type& type_of() {
-    static const object_type& t = register_object(T::engine_object_name, [] { return std::make_unique<T>(); });
+    static const object_type& t =
+        register_object(T::engine_object_name, typeid(T), [] { return std::make_unique<T>(); });
     return t;
 }
 

@@ -1,6 +1,7 @@
 // Resources, the drawing state, game end, the test transport and the advert overlay.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "tests/engine/engine_test_objects.h"
 
@@ -190,6 +191,31 @@ TEST(resources, RegistriesKeepTheirAddressesAndFallBackToTheDefaultFont) {
 }
 
 // ---------------------------------------------------------------- the test transport
+
+namespace {
+class first_of_a_name : public engine::instance {
+public:
+    static constexpr const char* engine_object_name = "t_one_name";
+    const engine::object_type& type() const override { return engine::type_of<first_of_a_name>(); }
+};
+class second_of_a_name : public engine::instance {
+public:
+    static constexpr const char* engine_object_name = "t_one_name";
+    const engine::object_type& type() const override { return engine::type_of<second_of_a_name>(); }
+};
+}  // namespace
+
+// One name, one class: a second class under a taken name is refused where it registers, so no
+// room or lookup can make the wrong one; the same class again is the first registration.
+TEST(object_registry, RefusesASecondClassForAName) {
+    const engine::object_type& t = engine::type_of<first_of_a_name>();
+    EXPECT_EQ(engine::find_object("t_one_name"), &t);
+    EXPECT_EQ(&engine::register_object("t_one_name", typeid(first_of_a_name), nullptr), &t);
+    EXPECT_THROW(engine::type_of<second_of_a_name>(), std::logic_error);
+    EXPECT_THROW(engine::register_object("t_one_name", typeid(second_of_a_name), nullptr), std::logic_error);
+    EXPECT_EQ(engine::find_object("t_one_name"), &t);
+    EXPECT_NE(dynamic_cast<first_of_a_name*>(t.factory().get()), nullptr);
+}
 
 TEST(fake_web, RepliesAfterTheirPollsIncludingInProgressAndAHandler) {
     engine::fake_web_transport w;

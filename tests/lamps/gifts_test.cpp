@@ -20,7 +20,8 @@ struct metro_panel_stand_in : engine::instance {
 void ensure_metro_panels(pinball_game& g) {
     if (!g.each_named("logica_metro").empty()) return;
     if (!engine::find_object("logica_metro"))
-        panel_type = &engine::register_object("logica_metro", [] { return std::make_unique<metro_panel_stand_in>(); });
+        panel_type = &engine::register_object("logica_metro", typeid(metro_panel_stand_in),
+                                              [] { return std::make_unique<metro_panel_stand_in>(); });
     for (int i = 0; i < 4; ++i) g.create_by_name("logica_metro", 420 + 120 * i, 640);
 }
 

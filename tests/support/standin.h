@@ -21,7 +21,7 @@ engine::instance* create_named(const std::string& name, double x = 0, double y =
     static std::map<std::string, const engine::object_type*> made;
     if (engine::find_object(name) == nullptr) {
         const std::string key = name;
-        made[key] = &engine::register_object(key.c_str(), [key] {
+        made[key] = &engine::register_object(key.c_str(), typeid(Standin), [key] {
             auto p = std::make_unique<Standin>();
             p->t = made[key];
             return p;

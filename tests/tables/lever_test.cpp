@@ -1,19 +1,10 @@
 // The lever as plunger and as room controller.
+#include "frontend/tutorial.h"
 #include "table_fixture.h"
 
 namespace tables_test {
 
 namespace {
-// Stands in for the first-play tutorial: only its input lock.
-class tutorial_stand_in : public engine::instance {
-public:
-    static constexpr const char* engine_object_name = "obj_tutorial";
-    const engine::object_type& type() const override { return engine::type_of<tutorial_stand_in>(); }
-    bool bloquear_input = false;
-    void fields(engine::field_visitor& v) override { v.flag("bloquear_input", bloquear_input); }
-};
-ENGINE_REGISTER_OBJECT(tutorial_stand_in)
-
 // Opens the extra-ball window from inside a frame, as the ball rule does.
 class window_opener : public engine::instance {
     ENGINE_OBJECT(window_opener)
@@ -88,7 +79,8 @@ TEST_F(lever, tutorial_lock_freezes_a_pull_and_a_button_press_continues_it) {
     palanca& l = lever_with_ball();
     auto& bet = game->create<botones>(250, 2655);
     bet.idd = 1;
-    auto& tut = game->create<tutorial_stand_in>(0, 0, -9999);
+    auto& tut = game->create<obj_tutorial>(0, 0, -9999);
+    tut.bloquear_input = false;
     ball* b = game->first<ball>();
     press(600, 1000);
     drag(600, 1100);
@@ -113,9 +105,9 @@ TEST_F(lever, first_machine_room_opens_the_tutorial_and_saves_the_key) {
     game->g.tutorial_visto = 0;
     start("Pinball_Monkey");
     frames(1);
-    EXPECT_FALSE(game->exists<tutorial_stand_in>());
+    EXPECT_FALSE(game->exists<obj_tutorial>());
     frames(1);
-    EXPECT_TRUE(game->exists<tutorial_stand_in>());
+    EXPECT_TRUE(game->exists<obj_tutorial>());
     EXPECT_EQ(game->g.tutorial_visto, 1);
     ASSERT_TRUE(game->ini.open("savedata.ini"));
     EXPECT_EQ(game->ini.read_real("save1", "tutorial_visto", 0), 1);
