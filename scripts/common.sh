@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages that are missing and builds the
 # game in build/ (Release). Sourced, not run.
 
-PINBALL_PACKAGES=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev
+PINBALL_PACKAGES=(cmake g++ pkg-config openssl libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev
     nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 pinball_install_missing() {
@@ -27,5 +27,18 @@ pinball_install_missing() {
 pinball_build() {
     local root="$1"
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release || return 1
-    cmake --build "$root/build" -j"$(nproc)" || return 1
+    cmake --build "$root/build" -j"${PINBALL_JOBS:-$(nproc)}" || return 1
+}
+
+# The same game and tests built Debug with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# a folder of its own (build-asan/); any undefined behaviour stops the program.
+PINBALL_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+pinball_build_sanitized() {
+    local root="$1" launcher=()
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+        -DCMAKE_CXX_FLAGS="$PINBALL_SANITIZE_FLAGS" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" || return 1
+    cmake --build "$root/build-asan" -j"${PINBALL_JOBS:-$(nproc)}" || return 1
 }

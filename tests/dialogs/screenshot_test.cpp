@@ -1,5 +1,6 @@
 // Each dialog drawn over a table, written as PNG under the build folder (dialog_shots/) so the
-// pictures can be looked at; the test checks that the picture was written.
+// pictures can be looked at; the test reads the picture back and checks it at known points: the
+// dimmed table round the panel, the panel, its buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "core/money_displays.h"
 #include "engine/platform.h"
 #include "fixture.h"
+#include "tests/support/png.h"
 
 #ifndef PINBALL_BUILD_DIR
 #define PINBALL_BUILD_DIR "."
@@ -24,47 +26,11 @@ protected:
         game_fixture::SetUp();
         plat = engine::make_headless_platform(true);
         gm->set_canvas(&plat->get_canvas());
-        // A machine room when the program has one, else a few table pieces on a plain room.
-        if (engine::find_room("Pinball_Monkey") == nullptr) {
-            try {
-                engine::load_rooms_dir(engine::resource_dir() + "/rooms");
-            } catch (const std::exception&) {
-            }
-        }
-        if (engine::find_room("Pinball_Monkey") != nullptr) {
-            gm->goto_room("Pinball_Monkey");
-            step(2);
-        } else {
-            engine::room_def r;
-            r.name = "dialogs_shot_table";
-            r.background = engine::make_color_rgb(12, 70, 44);
-            for (int row = 0; row < 4; ++row)
-                for (int col = 0; col < 5; ++col) {
-                    engine::placed_instance h;
-                    h.object = "hueco";
-                    h.x = 170 + col * 215 + (row % 2) * 60;
-                    h.y = 700 + row * 330;
-                    h.fields.push_back({"idd", double(row * 5 + col + 1)});
-                    r.instances.push_back(h);
-                }
-            for (int i = 0; i < 3; ++i) {
-                engine::placed_instance b;
-                b.object = "botones";
-                b.x = 250 + 350 * i;
-                b.y = 2250;
-                b.fields.push_back({"idd", double(i + 1)});
-                r.instances.push_back(b);
-                engine::placed_instance p;
-                p.object = "puntajes";
-                p.x = 420 + 360 * i;
-                p.y = 2560;
-                p.fields.push_back({"idd", double(i + 1)});
-                r.instances.push_back(p);
-            }
-            engine::register_room(r);
-            gm->goto_room(r.name);
-            step(2);
-        }
+        gm->g.tutorial_visto = 1;  // the first-visit tutorial would cover every dialog
+        if (engine::find_room("Pinball_Monkey") == nullptr) engine::load_rooms_dir(engine::resource_dir() + "/rooms");
+        ASSERT_NE(engine::find_room("Pinball_Monkey"), nullptr);
+        gm->goto_room("Pinball_Monkey");
+        step(2);
         gm->g.saldo = 123456789;
         gm->g.apuesta = 0;
     }
@@ -79,57 +45,89 @@ protected:
             plat->present(*gm);
         }
     }
-    void shoot(const std::string& name) {
+    // What a point of the picture must show.
+    struct look {
+        int x, y;
+        const char* what;
+        bool (*fits)(const test::pixel&);
+    };
+    static bool panel(const test::pixel& p) { return test::distance(p, {30, 20, 52}) <= 12; }
+    static bool green(const test::pixel& p) { return p.g > p.r + 60 && p.g > p.b + 40; }
+    static bool red(const test::pixel& p) { return p.r > p.g + 80 && p.r > p.b + 80; }
+    static bool gold(const test::pixel& p) { return p.r > 200 && p.g > 140 && p.b < p.r - 60; }
+    static bool white(const test::pixel& p) { return p.r > 230 && p.g > 230 && p.b > 220; }
+    static bool dimmed(const test::pixel& p) { return p.brightness() < 90; }
+    static bool lit(const test::pixel& p) { return p.brightness() > 150; }
+
+    void shoot(const std::string& name, std::vector<look> looks) {
         step(40);  // faded in
         std::filesystem::path out = std::filesystem::path(PINBALL_BUILD_DIR) / "dialog_shots";
         std::filesystem::create_directories(out);
         std::filesystem::path file = out / (name + ".png");
         std::filesystem::remove(file);
         ASSERT_TRUE(plat->screenshot(file.string()));
-        ASSERT_TRUE(std::filesystem::exists(file));
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+        const test::picture pic = test::read_png(file);
+        ASSERT_EQ(pic.w, 1200);
+        ASSERT_EQ(pic.h, 2732);
+        for (const look& l : looks)
+            EXPECT_TRUE(l.fits(pic.at(l.x, l.y))) << name << ": " << l.what << " at " << l.x << "," << l.y << " is "
+                                                  << pic.at(l.x, l.y);
+    }
+    // Round every dialog: the table dimmed at the top corner and near the foot, the panel's own
+    // colour at its lower left.
+    static std::vector<look> dialog(std::vector<look> own) {
+        own.push_back({1100, 100, "the dimmed table", dimmed});
+        own.push_back({600, 2300, "the dimmed table", dimmed});
+        own.push_back({150, 1750, "the panel", panel});
+        return own;
     }
 };
 
-TEST_F(Screenshots, TableAlone) { shoot("table"); }
+TEST_F(Screenshots, TableAlone) {
+    shoot("table", {{1100, 100, "the lit table", lit}, {150, 1750, "the table, no panel", [](const test::pixel& p) {
+                         return !panel(p);
+                     }}});
+}
 
 TEST_F(Screenshots, MenuHeader) {
     gm->g.saldo = 2.5e18;
     gm->g.name = "Mariana";
     gm->g.user = "41";
-    if (engine::find_room("Menu") == nullptr) GTEST_SKIP() << "no menu room in this program";
+    ASSERT_NE(engine::find_room("Menu"), nullptr);
     gm->goto_room("Menu");
     step(2);
     if (!gm->exists<PUNTAJE_MENU>()) gm->create<PUNTAJE_MENU>(600, 170);
-    shoot("menu_header");
+    shoot("menu_header", {{688, 188, "the coin", gold}, {600, 340, "the daily bonus plate", gold}});
 }
 
 TEST_F(Screenshots, Confirm) {
     open_modal_confirm("Quieres 10,000,000 Monedas por solo escribir una resena?", "url_open",
                        "https://example.com");
-    shoot("confirm");
+    shoot("confirm", dialog({{200, 1560, "the yes button", green}, {1000, 1560, "the no button", red}}));
 }
 
 TEST_F(Screenshots, Input) {
     open_modal_input("Escribe un nombre", "Anonimo", "global.name", 16, 1, 0);
     step(25);  // the picture catches the caret
-    shoot("input");
+    shoot("input", dialog({{250, 1270, "the text field", white},
+                            {200, 1680, "the OK button", green},
+                            {1000, 1680, "the cancel button", red}}));
 }
 
 TEST_F(Screenshots, PlainNotice) {
     open_modal_reward("VALOR INVALIDO", "Coloca un valor entre 1 y 1,000,000", "");
-    shoot("notice");
+    shoot("notice", dialog({{470, 1600, "the OK button", gold}}));
 }
 
 TEST_F(Screenshots, VideoOffer) {
     open_modal_reward("SIN MONEDAS", "Mira un video y recibe 1000 monedas", "monedas");
-    shoot("offer");
+    shoot("offer", dialog({{250, 1490, "the video button", green}}));
 }
 
 TEST_F(Screenshots, LongNoticeWraps) {
     open_modal_reward("GANASTE", "Mira un video y gana " + std::string("123.40Q") + " y duplica tu premio ahora mismo",
                       "duplicar");
-    shoot("offer_long");
+    shoot("offer_long", dialog({{250, 1490, "the video button", green}}));
 }
 
 }  // namespace

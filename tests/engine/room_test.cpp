@@ -266,7 +266,7 @@ namespace {
 
 TEST(room_json, TheGamesRoomFilesAllParse) {
     const std::string dir = engine::resource_dir() + "/rooms";
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no rooms at " << dir;
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << "no rooms at " << dir;
     int n = 0;
     EXPECT_NO_THROW(n = engine::load_rooms_dir(dir));
     EXPECT_GT(n, 0);

@@ -271,7 +271,7 @@ TEST_F(Offscreen, SpritePartDrawsOnlyThePart) {
 }
 
 TEST_F(Offscreen, UnchangedTextIsNeverRenderedAgain) {
-    if (!fonts->get("DejaVuSans.ttf", 20)) GTEST_SKIP() << "fonts-dejavu-core missing";
+    ASSERT_NE(fonts->get("DejaVuSans.ttf", 20), nullptr) << "fonts-dejavu-core missing";
     for (int i = 0; i < 10; ++i) frame([&] { c->text(100, 100, "SALDO: 1000", 1, 1, 0, engine::c_white, 1); });
     EXPECT_EQ(c->text_renders(), 1u);
     // Another colour or alpha is a tint of the same texture.
@@ -289,7 +289,7 @@ TEST_F(Offscreen, UnchangedTextIsNeverRenderedAgain) {
 }
 
 TEST_F(Offscreen, TextIsDrawnAlignedAndMeasured) {
-    if (!fonts->get("DejaVuSans.ttf", 20)) GTEST_SKIP() << "fonts-dejavu-core missing";
+    ASSERT_NE(fonts->get("DejaVuSans.ttf", 20), nullptr) << "fonts-dejavu-core missing";
     c->state.font = "";
     double w = c->text_width("Código incorrecto");
     double h = c->text_height("Código incorrecto");
@@ -313,7 +313,7 @@ TEST_F(Offscreen, TextIsDrawnAlignedAndMeasured) {
 }
 
 TEST_F(Offscreen, TextWrapsAtTheGivenWidth) {
-    if (!fonts->get("DejaVuSans.ttf", 20)) GTEST_SKIP() << "fonts-dejavu-core missing";
+    ASSERT_NE(fonts->get("DejaVuSans.ttf", 20), nullptr) << "fonts-dejavu-core missing";
     c->state = engine::draw_state{};
     double one = c->text_height("A");
     double word = c->text_width("BIENVENIDO,");
@@ -330,7 +330,7 @@ TEST_F(Offscreen, TextWrapsAtTheGivenWidth) {
 }
 
 TEST_F(Offscreen, PaintersGetTextFromTheRasteriser) {
-    if (!fonts->get("DejaVuSans.ttf", 20)) GTEST_SKIP() << "fonts-dejavu-core missing";
+    ASSERT_NE(fonts->get("DejaVuSans.ttf", 20), nullptr) << "fonts-dejavu-core missing";
     engine::image img = fonts->render("Ñ9", "digits", 40, engine::rgb(255, 0, 0));
     ASSERT_GT(img.width(), 10);
     ASSERT_GT(img.height(), 10);

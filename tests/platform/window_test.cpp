@@ -32,7 +32,7 @@ protected:
         try {
             plat = engine::make_sdl_platform(o);
         } catch (const std::exception& e) {
-            GTEST_SKIP() << "no dummy video driver: " << e.what();
+            FAIL() << "no window on the dummy video driver: " << e.what();
         }
         rt = std::make_unique<engine::runtime>();
         rt->set_canvas(&plat->get_canvas());

@@ -170,7 +170,7 @@ class PinsInTheArt : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PinsInTheArt, EveryPinIsPaintedOnItsCircle) {
     const auto file = rooms_test::room_file(GetParam());
-    if (!file) GTEST_SKIP() << "the layout of " << GetParam() << " is not placed yet";
+    ASSERT_TRUE(file.has_value()) << "no layout file for " << GetParam();
     engine::register_room(*file);  // the picture follows the room as the file lays it out
     const engine::room_def* def = &*file;
     const std::string_view sprite = tables::background_sprite(GetParam());

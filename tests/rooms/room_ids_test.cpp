@@ -69,7 +69,7 @@ protected:
         m = tables::find_machine_room(GetParam());
         ASSERT_NE(m, nullptr);
         file = rooms_test::room_file(GetParam());
-        if (!file) GTEST_SKIP() << "the layout of " << GetParam() << " is not placed yet";
+        ASSERT_TRUE(file.has_value()) << "no layout file for " << GetParam();
         def = &*file;
         ids = collect(*def);
     }

@@ -1,6 +1,7 @@
 // What entering a machine room does: the machine number, the banner hidden (its flag kept), every
 // sound stopped, the machine's own resets and nothing more, the set-up of the utility buttons and
 // the background standing at the origin.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -76,7 +77,7 @@ TEST_P(RoomStart, StopsEverySound) {
     int played = 0;
     for (const engine::sound_def* s : engine::all_sounds())
         if (game->audio.play(s, 2, true) >= 0) ++played;
-    if (played == 0) GTEST_SKIP() << "no sounds registered";
+    ASSERT_GT(played, 0) << "no sounds registered";
     ASSERT_FALSE(game->audio.playing().empty());
     enter();
     EXPECT_TRUE(game->audio.playing().empty());
@@ -110,7 +111,7 @@ TEST_P(RoomStart, ResetsRunAfterThePiecesWereCreated) {
 }
 
 TEST_P(RoomStart, UtilityButtonsStandStill) {
-    if (!engine::find_object("deco_01")) GTEST_SKIP() << "deco_01 not built in yet";
+    ASSERT_NE(engine::find_object("deco_01"), nullptr);
     for (double sound : {1.0, 0.0}) {
         game->g.master_audiog = sound;
         enter();
@@ -150,22 +151,40 @@ TEST_P(RoomStart, BackgroundAtTheOriginShowingTheRoomsPicture) {
     EXPECT_EQ(backs[0]->sprite_index->name, tables::background_sprite(GetParam()));
 }
 
-TEST_P(RoomStart, GiftLampsOfTheNumberlessHolesShowTheWall) {
-    if (m->sprites.empty()) GTEST_SKIP() << "no piece with its own picture here";
+INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStart, ::testing::ValuesIn(rooms_test::machine_room_names()),
+                         rooms_test::param_name);
+
+// The rooms whose pieces show a picture of their own for some ids.
+class RoomStartOwnPictures : public RoomStart {};
+
+std::vector<std::string> rooms_with_own_pictures() {
+    std::vector<std::string> v;
+    for (const auto& m : tables::machine_rooms())
+        if (!m.sprites.empty()) v.emplace_back(m.room);
+    return v;
+}
+
+TEST_P(RoomStartOwnPictures, GiftLampsOfTheNumberlessHolesShowTheWall) {
+    ASSERT_FALSE(m->sprites.empty());
+    for (const auto& o : m->sprites)
+        if (!engine::find_sprite(o.sprite) || !engine::find_object(o.object))
+            GTEST_SKIP() << "waits for the gift-line lamps: " << o.object << " with its picture " << o.sprite;
     enter();
     for (const auto& o : m->sprites) {
-        if (!engine::find_sprite(o.sprite)) continue;
+        int seen = 0;
         for (engine::instance* i : game->all_instances()) {
             if (i->object_name() != o.object) continue;
             const double id = i->get_field(o.field).value_or(0);
             const bool wall = std::find(o.values.begin(), o.values.end(), static_cast<int>(id)) != o.values.end();
             ASSERT_NE(i->sprite_index, nullptr);
             EXPECT_EQ(i->sprite_index->name == o.sprite, wall) << o.object << " " << id;
+            ++seen;
         }
+        EXPECT_GT(seen, 0) << "no " << o.object << " in the room";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStart, ::testing::ValuesIn(rooms_test::machine_room_names()),
+INSTANTIATE_TEST_SUITE_P(MachineRooms, RoomStartOwnPictures, ::testing::ValuesIn(rooms_with_own_pictures()),
                          rooms_test::param_name);
 
 TEST(RoomStartPoker, EveryVisitStartsWithNoCardHeld) {

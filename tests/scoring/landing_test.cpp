@@ -55,10 +55,10 @@ TEST_F(Landing, FullHoleTakesNoBall) {
 TEST_F(Landing, MarksTheHoleScoresAndLeavesAStillBall) {
     table(1, 20);
     gm->g.pelotitaskin = 7;
-    ball* b = drop_ball(hole(13), 0, 20, 10);
+    drop_ball(hole(13), 0, 20, 10);
     frames(1);
     hueco* h = hole(13);
-    EXPECT_TRUE(b->removed());
+    EXPECT_EQ(balls(), 0);  // the landed ball is freed at the end of the frame
     EXPECT_EQ(h->estado, 1);
     EXPECT_EQ(h->temporal, 7);
     EXPECT_EQ(h->rot_feik, 1);

@@ -277,7 +277,7 @@ TEST_F(Web, UntrustedCertificateIsRefused) {
     const std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
     const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
                             " -out " + cert + " >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "no openssl command to make a certificate";
     httplib::SSLServer tls(cert.c_str(), key.c_str());
     ASSERT_TRUE(tls.is_valid());
     std::atomic<bool> served{false};

@@ -190,7 +190,7 @@ TEST_F(lever, entering_a_table_clears_the_round_left_behind) {
 }
 
 TEST_F(lever, entering_a_table_stops_all_sound) {
-    if (!engine::find_room_code("Pinball_Monkey")) GTEST_SKIP() << "the machine rooms' own code is not built in";
+    ASSERT_NE(engine::find_room_code("Pinball_Monkey"), nullptr) << "the machine rooms' own code is built in";
     start("Mesa_Prueba");
     game->audio.play("bote", 0, true);
     ASSERT_TRUE(game->audio.is_playing("bote"));
