@@ -163,7 +163,7 @@ void room_request::update(pinball_game& g, bool first_call) {
         g.goto_room(room_);
 }
 
-int run(const options& o) {
+int run(const options& o, const run_observer* watch) {
     // The input script first: a broken one is a usage error, before any window opens.
     input_script script;
     if (!o.input.empty()) {
@@ -241,6 +241,7 @@ int run(const options& o) {
     game.start(start_room);
     room_request goto_req(o.room);
     goto_req.update(game, true);
+    if (watch && watch->started) watch->started(game);
 
     int status = 0;
     auto take_shot = [&](const std::string& file) {
@@ -263,6 +264,7 @@ int run(const options& o) {
     // painted only when `picture` says so or a screenshot needs it.
     auto one_frame = [&](bool picture) {
         const std::int64_t n = done_frames + 1;
+        if (watch && watch->before_frame) watch->before_frame(game);
         while (next_event < script.events.size() && script.events[next_event].frame <= n)
             feed_event(game, script.events[next_event++]);
         const bool last = limit && n == *limit;
@@ -281,6 +283,7 @@ int run(const options& o) {
         plat->present(game);
         goto_req.update(game, false);
         if (game.ended() || last) quit = true;
+        if (watch && watch->after_frame && watch->after_frame(game, picture)) quit = true;
     };
 
     if (limit && *limit == 0) quit = true;

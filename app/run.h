@@ -2,6 +2,7 @@
 // Builds the game for the command line and runs its frame loop: a window stepping at a fixed
 // 60 Hz, or a headless run of a number of frames with an input script, screenshots and a state
 // dump. The pieces the test harness shares are here too.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,15 @@ namespace app {
 
 // The whole program after main(): parses the command line and runs; returns the exit status.
 int main_entry(int argc, char** argv);
+// Watches a run from outside (benchmarks): called once the game has started, before every
+// frame, and after it (presented) with whether its picture was shown; returning true from
+// after_frame ends the run.
+struct run_observer {
+    std::function<void(pinball_game&)> started, before_frame;
+    std::function<bool(pinball_game&, bool shown)> after_frame;
+};
 // Runs with parsed options; messages go to standard error.
-int run(const options& o);
+int run(const options& o, const run_observer* watch = nullptr);
 
 // The room a run starts in: "Seleccion" when it exists, else "rm_Loading", else the first room
 // loaded; "" when no room is loaded.

@@ -70,8 +70,19 @@ public:
         }
         win_ = SDL_CreateWindow("Pinball Casino", wx, wy, w, h, flags);
         if (!win_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        // The art is painted at the window's own scale and copied 1:1, which SDL's software
+        // renderer does within a frame; a GL renderer would load a GL stack (software GL on many
+        // machines, some 90 MB) for nothing. SDL_RENDER_DRIVER still picks another renderer.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool software = !asked || !*asked || SDL_strcasecmp(asked, "software") == 0;
+        if (software) {
+            // The window's framebuffer on plain X11/Wayland memory, not on a GL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!ren_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(ren_, &info) == 0)
