@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         o.storage_dir = dir.string();
         o.frame_clock = true;
         auto canvas = std::make_unique<engine::sdl::sdl_canvas>(fonts);
-        canvas->set_renderer(ren);
+        canvas->set_renderer(ren, [surface] { return surface; });
         canvas->set_preload(true);
         {
             pinball_game g(std::move(o));

@@ -102,7 +102,7 @@ private:
             return;
         }
         SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
-        canvas_->set_renderer(ren_);
+        canvas_->set_renderer(ren_, [this] { return surface_; });
         canvas_->set_room_size(w_, h_);
     }
 };

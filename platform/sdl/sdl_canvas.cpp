@@ -10,7 +10,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double runtime_gui_w = 1200, runtime_gui_h = 2732;  // the screen-fixed layer
 
 SDL_Color to_sdl(int c, double alpha) {
@@ -44,35 +43,6 @@ int render_pixels(double needed, bool exact) {
     if (exact) return std::clamp(static_cast<int>(std::lround(needed)), 4, 512);
     double idx = std::ceil(std::log2(needed) * 4 - 1e-9);
     return std::clamp(static_cast<int>(std::lround(std::pow(2.0, idx / 4))), 4, 512);
-}
-
-void append_arc(std::vector<SDL_FPoint>& pts, double cx, double cy, double rx, double ry, double a0, double a1,
-                int segs) {
-    for (int i = 0; i <= segs; ++i) {
-        double a = a0 + (a1 - a0) * i / segs;
-        pts.push_back(SDL_FPoint{static_cast<float>(cx + std::cos(a) * rx), static_cast<float>(cy + std::sin(a) * ry)});
-    }
-}
-
-// Rounded rectangle outline (output pixels), corners of radii rx, ry.
-std::vector<SDL_FPoint> round_rect_points(double l, double t, double r, double b, double rx, double ry, int segs) {
-    std::vector<SDL_FPoint> pts;
-    pts.reserve(static_cast<std::size_t>(segs + 1) * 4);
-    append_arc(pts, r - rx, t + ry, rx, ry, -pi / 2, 0, segs);
-    append_arc(pts, r - rx, b - ry, rx, ry, 0, pi / 2, segs);
-    append_arc(pts, l + rx, b - ry, rx, ry, pi / 2, pi, segs);
-    append_arc(pts, l + rx, t + ry, rx, ry, pi, 3 * pi / 2, segs);
-    return pts;
-}
-
-std::vector<SDL_FPoint> ellipse_points(double cx, double cy, double rx, double ry, int segs) {
-    std::vector<SDL_FPoint> pts;
-    pts.reserve(static_cast<std::size_t>(segs));
-    for (int i = 0; i < segs; ++i) {
-        double a = 2 * pi * i / segs;
-        pts.push_back(SDL_FPoint{static_cast<float>(cx + std::cos(a) * rx), static_cast<float>(cy + std::sin(a) * ry)});
-    }
-    return pts;
 }
 
 }  // namespace
@@ -114,14 +84,17 @@ void sdl_canvas::drop_textures() {
     for (auto& [k, t] : sprites_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     sprites_.clear();
+    watch_.clear();
     for (auto& [k, t] : texts_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     texts_.clear();
+    drop_round_textures();
 }
 
-void sdl_canvas::set_renderer(SDL_Renderer* r) {
+void sdl_canvas::set_renderer(SDL_Renderer* r, std::function<SDL_Surface*()> target) {
     drop_textures();
     r_ = r;
+    target_ = r ? std::move(target) : nullptr;
     out_w_ = out_h_ = 0;
     if (r_ && SDL_GetRendererOutputSize(r_, &out_w_, &out_h_) != 0) out_w_ = out_h_ = 0;
     frame_open_ = false;
@@ -176,21 +149,22 @@ void sdl_canvas::begin_layer(bool gui, int layer_w, int layer_h) {
     oy_ = st.y;
     sx_ = st.w > 0 ? st.w / layer_w : 1;
     sy_ = st.h > 0 ? st.h / layer_h : 1;
-    if (drawing()) {
-        SDL_Rect clip{static_cast<int>(st.x), static_cast<int>(st.y), static_cast<int>(std::ceil(st.w)),
-                      static_cast<int>(std::ceil(st.h))};
-        SDL_RenderSetClipRect(r_, &clip);
-    }
+    clip_ = SDL_Rect{static_cast<int>(st.x), static_cast<int>(st.y), static_cast<int>(std::ceil(st.w)),
+                     static_cast<int>(std::ceil(st.h))};
+    if (drawing()) SDL_RenderSetClipRect(r_, &clip_);
+}
+
+int sdl_canvas::frame_of(const sprite_def* s, double frame) {
+    int n = std::max(1, s->frames);
+    double f = std::isfinite(frame) ? std::floor(frame) : 0;
+    int fi = static_cast<int>(std::fmod(f, n));
+    return fi < 0 ? fi + n : fi;
 }
 
 const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture(const sprite_def* s, double frame) {
     if (!s || s->width <= 0 || s->height <= 0) return nullptr;
-    int n = std::max(1, s->frames);
-    double f = std::isfinite(frame) ? std::floor(frame) : 0;
-    int fi = static_cast<int>(std::fmod(f, n));
-    if (fi < 0) fi += n;
     // Both layers are scaled uniformly; the x scale is the one load_sprite paints for.
-    return sprite_texture_at(s, fi, sx_);
+    return sprite_texture_at(s, frame_of(s, frame), sx_);
 }
 
 void sdl_canvas::load_sprite(const sprite_def* s) {
@@ -202,6 +176,7 @@ void sdl_canvas::load_sprite(const sprite_def* s) {
 }
 
 void sdl_canvas::unload_sprite(const sprite_def* s) {
+    for (auto it = watch_.begin(); it != watch_.end();) it = it->first.s == s ? watch_.erase(it) : std::next(it);
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->first.s == s) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -234,17 +209,48 @@ const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture_at(const sprite_def* s,
         if (t.tex) {
             SDL_UpdateTexture(t.tex, nullptr, img.pixels().data(), t.pw * 4);
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            t.opaque = std::all_of(img.pixels().begin(), img.pixels().end(), [](const rgba& p) { return p.a == 255; });
             SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         }
     }
     return &sprites_.emplace(key, t).first->second;
 }
 
+const sdl_canvas::sprite_tex* sdl_canvas::steady_scaled(const sprite_def* s, int fi, double k) {
+    const double scale = std::clamp(sx_ * k, 0.02, 4.0);
+    if (std::max(s->width, s->height) * scale > 8192) return nullptr;
+    auto found = sprites_.find(sprite_key{s, fi, bits_of(scale)});
+    if (found != sprites_.end()) return &found->second;
+    scale_watch& w = watch_[sprite_key{s, fi, 0}];
+    if (w.bits != bits_of(scale)) {
+        w.bits = bits_of(scale);
+        w.seen = 0;
+    }
+    // A scale that changes every frame (a pulse) keeps scaling the plain texture; one asked for
+    // a few times running (tiles, a picture drawn larger) gets its own.
+    if (++w.seen < 3) return nullptr;
+    if (w.painted.size() >= 3) {
+        auto old = sprites_.find(sprite_key{s, fi, w.painted.front()});
+        if (old != sprites_.end()) {
+            if (old->second.tex) SDL_DestroyTexture(old->second.tex);
+            sprites_.erase(old);
+        }
+        w.painted.erase(w.painted.begin());
+    }
+    w.painted.push_back(bits_of(scale));
+    return sprite_texture_at(s, fi, scale);
+}
+
 void sdl_canvas::sprite(const sprite_def* s, double frame, double x, double y, double xscale, double yscale,
                         double angle, int color, double alpha) {
     if (!drawing() || !s || !visible_alpha(alpha)) return;
     if (!finite_all({x, y, xscale, yscale, angle}) || xscale == 0 || yscale == 0) return;
-    const sprite_tex* t = sprite_texture(s, frame);
+    const sprite_tex* t = nullptr;
+    // Drawn larger or smaller by the same factor both ways: painted at that size when it stays,
+    // so the copy is 1:1 instead of scaled every frame.
+    if (std::fabs(xscale) == std::fabs(yscale) && std::fabs(xscale) != 1 && s->width > 0 && s->height > 0)
+        t = steady_scaled(s, frame_of(s, frame), std::fabs(xscale));
+    if (!t) t = sprite_texture(s, frame);
     if (!t || !t->tex) return;
     double sw = t->pw / t->scale, sh = t->ph / t->scale;  // texture extent in sprite pixels
     double ax = std::fabs(xscale) * sx_, ay = std::fabs(yscale) * sy_;
@@ -254,10 +260,43 @@ void sdl_canvas::sprite(const sprite_def* s, double frame, double x, double y, d
     SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(t->pw * (ax / t->scale)),
                   static_cast<float>(t->ph * (ay / t->scale))};
     SDL_Color c = to_sdl(color, alpha);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (t->opaque && angle == 0 && (color & 0xFFFFFF) == 0) {
+        // An opaque picture tinted black is a black rectangle (a backdrop stretched over the
+        // screen): filled, not scaled.
+        SDL_FRect area{std::max<float>(dst.x, clip_.x), std::max<float>(dst.y, clip_.y), 0, 0};
+        area.w = std::min<float>(dst.x + dst.w, clip_.x + clip_.w) - area.x;
+        area.h = std::min<float>(dst.y + dst.h, clip_.y + clip_.h) - area.y;
+        if (area.w <= 0 || area.h <= 0) return;
+        if (c.a == 255 || !blend_fill(area, c)) {
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r_, &area);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->tex, c.a);
-    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    // An opaque texture copied at full opacity needs no blending (half the cost of a copy).
+    SDL_SetTextureBlendMode(t->tex, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (angle == 0 && flip == 0) {
+        // Only the part inside the layer is copied: a picture stretched far past the screen
+        // would otherwise be scaled whole.
+        const double x0 = std::max<double>(dst.x, clip_.x), x1 = std::min<double>(dst.x + dst.w, clip_.x + clip_.w);
+        const double y0 = std::max<double>(dst.y, clip_.y), y1 = std::min<double>(dst.y + dst.h, clip_.y + clip_.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        if (x0 > dst.x || y0 > dst.y || x1 < dst.x + dst.w || y1 < dst.y + dst.h) {
+            const double kx = dst.w / t->pw, ky = dst.h / t->ph;
+            int sx0 = std::clamp(static_cast<int>(std::floor((x0 - dst.x) / kx)), 0, t->pw);
+            int sx1 = std::clamp(static_cast<int>(std::ceil((x1 - dst.x) / kx)), 0, t->pw);
+            int sy0 = std::clamp(static_cast<int>(std::floor((y0 - dst.y) / ky)), 0, t->ph);
+            int sy1 = std::clamp(static_cast<int>(std::ceil((y1 - dst.y) / ky)), 0, t->ph);
+            if (sx1 <= sx0 || sy1 <= sy0) return;
+            SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+            SDL_FRect part{static_cast<float>(dst.x + sx0 * kx), static_cast<float>(dst.y + sy0 * ky),
+                           static_cast<float>(src.w * kx), static_cast<float>(src.h * ky)};
+            SDL_RenderCopyF(r_, t->tex, &src, &part);
+            return;
+        }
         SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
     } else {
         SDL_FPoint centre{static_cast<float>(o.x - left), static_cast<float>(o.y - top)};
@@ -297,52 +336,12 @@ void sdl_canvas::sprite_part(const sprite_def* s, double frame, double left, dou
     SDL_Color c = to_sdl(color, alpha);
     SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->tex, c.a);
+    SDL_SetTextureBlendMode(t->tex, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0)
         SDL_RenderCopyF(r_, t->tex, &src, &dst);
     else
         SDL_RenderCopyExF(r_, t->tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-void sdl_canvas::fill_polygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
-    if (pts.size() < 3) return;
-    std::vector<SDL_Vertex> v;
-    v.reserve(pts.size() + 1);
-    double cx = 0, cy = 0;
-    for (const auto& p : pts) {
-        cx += p.x;
-        cy += p.y;
-    }
-    v.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(cx / pts.size()), static_cast<float>(cy / pts.size())}, c,
-                           SDL_FPoint{0, 0}});
-    for (const auto& p : pts) v.push_back(SDL_Vertex{p, c, SDL_FPoint{0, 0}});
-    std::vector<int> idx;
-    idx.reserve(pts.size() * 3);
-    int n = static_cast<int>(pts.size());
-    for (int i = 0; i < n; ++i) {
-        idx.push_back(0);
-        idx.push_back(1 + i);
-        idx.push_back(1 + (i + 1) % n);
-    }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-}
-
-void sdl_canvas::fill_ring(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c) {
-    std::size_t n = std::min(outer.size(), inner.size());
-    if (n < 3) return;
-    std::vector<SDL_Vertex> v;
-    v.reserve(n * 2);
-    for (std::size_t i = 0; i < n; ++i) {
-        v.push_back(SDL_Vertex{outer[i], c, SDL_FPoint{0, 0}});
-        v.push_back(SDL_Vertex{inner[i], c, SDL_FPoint{0, 0}});
-    }
-    std::vector<int> idx;
-    idx.reserve(n * 6);
-    for (std::size_t i = 0; i < n; ++i) {
-        int a = static_cast<int>(2 * i), b = a + 1, c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
-        idx.insert(idx.end(), {a, b, c2, b, d, c2});
-    }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void sdl_canvas::rect(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) {
@@ -354,6 +353,7 @@ void sdl_canvas::rect(double x1, double y1, double x2, double y2, int color, dou
     float w = b.x - a.x, h = b.y - a.y;
     if (!outline) {
         SDL_FRect r{a.x, a.y, std::max(w, 1.0f), std::max(h, 1.0f)};
+        if (c.a < 255 && r.w * r.h >= 32768 && blend_fill(r, c)) return;
         SDL_RenderFillRectF(r_, &r);
         return;
     }
@@ -368,6 +368,121 @@ void sdl_canvas::rect(double x1, double y1, double x2, double y2, int color, dou
     SDL_RenderFillRectsF(r_, sides, 4);
 }
 
+// A translucent fill straight on the software renderer's surface: each pixel's channels scaled
+// and the colour added, two lanes at a time. The renderer's queued drawing goes out first.
+namespace {
+// Vectorised: the compiler's cheapest setting leaves this loop scalar.
+[[gnu::optimize("O3")]] void blend_row(Uint32* px, int n, Uint32 keep, Uint32 add_rb, Uint32 add_ag) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 p = px[i];
+        const Uint32 rb = (((p & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu) + add_rb;
+        const Uint32 ag = ((((p >> 8) & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu) + add_ag;
+        px[i] = rb | (ag << 8);
+    }
+}
+}  // namespace
+
+bool sdl_canvas::blend_fill(const SDL_FRect& area, SDL_Color c) {
+    if (!target_) return false;
+    SDL_Surface* s = target_();
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    SDL_Rect want{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)), 0, 0};
+    want.w = static_cast<int>(std::lround(area.x + area.w)) - want.x;
+    want.h = static_cast<int>(std::lround(area.y + area.h)) - want.y;
+    SDL_Rect bounds{0, 0, s->w, s->h}, on_layer, r;
+    if (!SDL_IntersectRect(&bounds, &clip_, &on_layer) || !SDL_IntersectRect(&want, &on_layer, &r)) return true;
+    if (SDL_RenderFlush(r_) != 0) return false;
+    const Uint32 a = c.a + (c.a >> 7);  // 0..256
+    const Uint32 keep = 256 - a;
+    const Uint32 col = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+    const Uint32 add_rb = ((col & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu;
+    const Uint32 add_ag = (((col >> 8) & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        blend_row(row + r.x, r.w, keep, add_rb, add_ag);
+    }
+    return true;
+}
+
+// Round shapes cost what a few rectangles cost: the straight parts are filled rectangles, the
+// corners quarters of an anti-aliased disc (or ring) texture, painted once per size in white and
+// tinted like text. A triangle fan through the software renderer's geometry call blends a whole
+// bounding box per triangle and made a dialog's panel cost several frames.
+const sdl_canvas::round_tex* sdl_canvas::round_texture(int rx, int ry, int thick) {
+    round_key key{rx, ry, thick};
+    auto it = rounds_.find(key);
+    if (it != rounds_.end()) return &it->second;
+    if (rounds_.size() >= 512) drop_round_textures();  // sizes that pulse do not pile up
+    const int w = 2 * rx, h = 2 * ry;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
+    // Coverage from 4 x 4 samples a pixel, inside the outer ellipse and outside the inner one.
+    const double irx = thick > 0 ? rx - thick : 0, iry = thick > 0 ? ry - thick : 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int in = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    double u = (x + (sx + 0.5) / 4 - rx), v = (y + (sy + 0.5) / 4 - ry);
+                    if (u * u / (double(rx) * rx) + v * v / (double(ry) * ry) > 1) continue;
+                    if (irx > 0 && iry > 0 && u * u / (irx * irx) + v * v / (iry * iry) < 1) continue;
+                    ++in;
+                }
+            px[static_cast<std::size_t>(y) * w + x] = (static_cast<Uint32>(in * 255 / 16) << 24) | 0xFFFFFFu;
+        }
+    round_tex t;
+    t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t.tex) {
+        SDL_UpdateTexture(t.tex, nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+    return &rounds_.emplace(key, t).first->second;
+}
+
+void sdl_canvas::drop_round_textures() {
+    for (auto& [k, t] : rounds_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    rounds_.clear();
+}
+
+// A rectangle with elliptic corners of rx x ry in whole output pixels, filled or as a ring
+// `thick` pixels wide.
+void sdl_canvas::round_shape(int l, int t, int r, int b, int rx, int ry, int thick, SDL_Color c) {
+    const int w = r - l, h = b - t;
+    if (w <= 0 || h <= 0) return;
+    rx = std::min(rx, w / 2);
+    ry = std::min(ry, h / 2);
+    if (thick > 0 && (thick >= rx || thick >= ry || 2 * thick >= w || 2 * thick >= h)) thick = 0;
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_Rect parts[4];
+    int n = 0;
+    auto add = [&](int x, int y, int pw, int ph) {
+        if (pw > 0 && ph > 0) parts[n++] = SDL_Rect{x, y, pw, ph};
+    };
+    if (thick == 0) {
+        add(l + rx, t, w - 2 * rx, ry);
+        add(l, t + ry, w, h - 2 * ry);
+        add(l + rx, b - ry, w - 2 * rx, ry);
+    } else {
+        add(l + rx, t, w - 2 * rx, thick);
+        add(l + rx, b - thick, w - 2 * rx, thick);
+        add(l, t + ry, thick, h - 2 * ry);
+        add(r - thick, t + ry, thick, h - 2 * ry);
+    }
+    if (n) SDL_RenderFillRects(r_, parts, n);
+    if (rx <= 0 || ry <= 0) return;
+    const round_tex* q = round_texture(rx, ry, thick);
+    if (!q || !q->tex) return;
+    SDL_SetTextureColorMod(q->tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(q->tex, c.a);
+    // Each corner is the matching quarter of the disc; odd sizes leave no gap since the middle
+    // parts take what the corners do not.
+    const SDL_Rect corners[4][2] = {{{0, 0, rx, ry}, {l, t, rx, ry}},
+                                    {{rx, 0, rx, ry}, {r - rx, t, rx, ry}},
+                                    {{0, ry, rx, ry}, {l, b - ry, rx, ry}},
+                                    {{rx, ry, rx, ry}, {r - rx, b - ry, rx, ry}}};
+    for (const auto& k : corners) SDL_RenderCopy(r_, q->tex, &k[0], &k[1]);
+}
+
 void sdl_canvas::round_rect(double x1, double y1, double x2, double y2, double radius, int color, double alpha,
                             bool outline) {
     if (!drawing() || !visible_alpha(alpha) || !finite_all({x1, y1, x2, y2, radius})) return;
@@ -380,37 +495,20 @@ void sdl_canvas::round_rect(double x1, double y1, double x2, double y2, double r
         rect(x1, y1, x2, y2, color, alpha, outline);
         return;
     }
-    int segs = std::clamp(static_cast<int>(std::max(rx, ry) / 3), 3, 24);
-    SDL_Color c = to_sdl(color, alpha);
-    auto outer = round_rect_points(a.x, a.y, b.x, b.y, rx, ry, segs);
-    if (!outline) {
-        fill_polygon(outer, c);
-        return;
-    }
-    double t = std::max(1.0, std::min(sx_, sy_));
-    if (w <= 2 * t || h <= 2 * t) {
-        fill_polygon(outer, c);
-        return;
-    }
-    auto inner = round_rect_points(a.x + t, a.y + t, b.x - t, b.y - t, std::max(rx - t, 0.0), std::max(ry - t, 0.0),
-                                   segs);
-    fill_ring(outer, inner, c);
+    int l = static_cast<int>(std::lround(a.x)), t = static_cast<int>(std::lround(a.y));
+    int r = std::max(l + 1, static_cast<int>(std::lround(b.x))), bo = std::max(t + 1, static_cast<int>(std::lround(b.y)));
+    int thick = outline ? static_cast<int>(std::lround(std::max(1.0, std::min(sx_, sy_)))) : 0;
+    round_shape(l, t, r, bo, std::max(1, static_cast<int>(std::lround(rx))), std::max(1, static_cast<int>(std::lround(ry))),
+                thick, to_sdl(color, alpha));
 }
 
 void sdl_canvas::circle(double x, double y, double r, int color, double alpha, bool outline) {
     if (!drawing() || !visible_alpha(alpha) || !finite_all({x, y, r}) || r <= 0) return;
     SDL_FPoint o = to_out(x, y);
-    double rx = r * sx_, ry = r * sy_;
-    int segs = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8), 16, 160);
-    SDL_Color c = to_sdl(color, alpha);
-    auto outer = ellipse_points(o.x, o.y, rx, ry, segs);
-    if (!outline) {
-        fill_polygon(outer, c);
-        return;
-    }
-    double t = std::max(1.0, std::min(sx_, sy_));
-    auto inner = ellipse_points(o.x, o.y, std::max(rx - t, 0.0), std::max(ry - t, 0.0), segs);
-    fill_ring(outer, inner, c);
+    int rx = std::max(1, static_cast<int>(std::lround(r * sx_))), ry = std::max(1, static_cast<int>(std::lround(r * sy_)));
+    int l = static_cast<int>(std::lround(o.x)) - rx, t = static_cast<int>(std::lround(o.y)) - ry;
+    int thick = outline ? static_cast<int>(std::lround(std::max(1.0, std::min(sx_, sy_)))) : 0;
+    round_shape(l, t, l + 2 * rx, t + 2 * ry, rx, ry, thick, to_sdl(color, alpha));
 }
 
 void sdl_canvas::line(double x1, double y1, double x2, double y2, double width, int color, double alpha) {
@@ -423,6 +521,14 @@ void sdl_canvas::line(double x1, double y1, double x2, double y2, double width, 
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_FRect r{static_cast<float>(a.x - half), static_cast<float>(a.y - half), static_cast<float>(2 * half),
                     static_cast<float>(2 * half)};
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    if (std::fabs(dx) < 0.01 || std::fabs(dy) < 0.01) {
+        // Upright and level lines are rectangles (the round ends add half the width).
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_FRect r{static_cast<float>(std::min(a.x, b.x) - half), static_cast<float>(std::min(a.y, b.y) - half),
+                    static_cast<float>(std::fabs(dx) + 2 * half), static_cast<float>(std::fabs(dy) + 2 * half)};
         SDL_RenderFillRectF(r_, &r);
         return;
     }

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,7 +43,9 @@ public:
     sdl_canvas& operator=(const sdl_canvas&) = delete;
 
     // The renderer to draw with (textures of an old one are dropped); nullptr draws nowhere.
-    void set_renderer(SDL_Renderer* r);
+    // With a software renderer, `target` gives the surface it draws on: large translucent fills
+    // are then blended by hand, several times faster than the renderer's own fill.
+    void set_renderer(SDL_Renderer* r, std::function<SDL_Surface*()> target = {});
     // When off, draw calls paint nothing (text is still measured).
     void set_picture(bool on) { picture_ = on; }
     // Whether a loading texture group's sprites are painted when the engine loads them (the
@@ -89,6 +92,7 @@ private:
         SDL_Texture* tex = nullptr;
         int pw = 0, ph = 0;  // texture pixels
         double scale = 1;    // texture pixels per sprite pixel
+        bool opaque = false;  // every pixel fully opaque
     };
     struct sprite_key {
         const sprite_def* s;
@@ -112,6 +116,7 @@ private:
 
     font_library& fonts_;
     SDL_Renderer* r_ = nullptr;
+    std::function<SDL_Surface*()> target_;
     bool picture_ = true, frame_open_ = false, preload_ = false;
     int out_w_ = 0, out_h_ = 0;
     double room_w_ = 1200, room_h_ = 2732;
@@ -119,6 +124,14 @@ private:
     double ox_ = 0, oy_ = 0, sx_ = 1, sy_ = 1;
     std::uint64_t frame_no_ = 0;
     std::unordered_map<sprite_key, sprite_tex, sprite_key_hash> sprites_;
+    // Scales other than the layer's asked of one frame of a sprite (key with scale_bits 0).
+    struct scale_watch {
+        std::uint64_t bits = 0;
+        int seen = 0;
+        std::vector<std::uint64_t> painted;
+    };
+    std::unordered_map<sprite_key, scale_watch, sprite_key_hash> watch_;
+    SDL_Rect clip_{0, 0, 0, 0};  // the current layer's rectangle on the output
     std::unordered_map<std::string, text_tex> texts_;
     std::unordered_map<std::string, metrics> measures_;
     std::uint64_t text_renders_ = 0, sprite_paints_ = 0;
@@ -127,15 +140,33 @@ private:
     bool drawing() const { return picture_ && r_ != nullptr; }
     void open_frame();
     void drop_textures();
+    static int frame_of(const sprite_def* s, double frame);
     const sprite_tex* sprite_texture(const sprite_def* s, double frame);
+    const sprite_tex* steady_scaled(const sprite_def* s, int frame, double k);
     const sprite_tex* sprite_texture_at(const sprite_def* s, int frame, double scale);
     // Measures one line of the current font at scale 1 (room pixels); false without a font.
     bool measure_line(const font_pick& p, std::string_view line, metrics& m);
     double line_skip(const font_pick& p);
     std::vector<std::string> layout(std::string_view utf8, double width, const font_pick& p);
     text_tex* line_texture(const font_pick& p, int pixels, const std::string& line);
-    void fill_polygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
-    void fill_ring(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color c);
+    struct round_key {
+        int rx, ry, thick;
+        bool operator==(const round_key& o) const { return rx == o.rx && ry == o.ry && thick == o.thick; }
+    };
+    struct round_key_hash {
+        std::size_t operator()(const round_key& k) const {
+            return (static_cast<std::size_t>(k.rx) * 73856093u) ^ (static_cast<std::size_t>(k.ry) * 19349663u) ^
+                   (static_cast<std::size_t>(k.thick) * 83492791u);
+        }
+    };
+    struct round_tex {
+        SDL_Texture* tex = nullptr;
+    };
+    std::unordered_map<round_key, round_tex, round_key_hash> rounds_;
+    const round_tex* round_texture(int rx, int ry, int thick);
+    void drop_round_textures();
+    bool blend_fill(const SDL_FRect& area, SDL_Color c);
+    void round_shape(int l, int t, int r, int b, int rx, int ry, int thick, SDL_Color c);
     SDL_FPoint to_out(double x, double y) const {
         return SDL_FPoint{static_cast<float>(ox_ + x * sx_), static_cast<float>(oy_ + y * sy_)};
     }

@@ -92,7 +92,11 @@ public:
         fonts_ = std::make_unique<sdl::font_library>();
         set_text_rasterizer(fonts_.get());
         canvas_ = std::make_unique<sdl::sdl_canvas>(*fonts_);
-        canvas_->set_renderer(ren_);
+        SDL_RendererInfo used;
+        if (SDL_GetRendererInfo(ren_, &used) == 0 && used.name && SDL_strcmp(used.name, "software") == 0)
+            canvas_->set_renderer(ren_, [w = win_] { return SDL_GetWindowSurface(w); });
+        else
+            canvas_->set_renderer(ren_);
         canvas_->set_preload(true);
 
         if (!o.mute) open_audio();

@@ -95,7 +95,7 @@ protected:
         ASSERT_NE(surface, nullptr);
         ren = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(ren, nullptr);
-        c->set_renderer(ren);
+        c->set_renderer(ren, [this] { return surface; });
     }
     // One frame: room layer, then whatever `draw` does, then the end of the frame.
     template <class F>
@@ -200,10 +200,10 @@ TEST_F(Offscreen, SpritesArePaintedOncePerFrameAndScaleAndDrawnAboutTheirOrigin)
     for (int i = 0; i < 5; ++i)
         frame([&] {
             c->sprite(s.def, 5.7, 500, 500, 1, 1, 0, engine::c_white, 1);  // frame 5.7 -> 5 mod 3 = 2
-            c->sprite(s.def, 2, 800, 500, 2, 2, 0, engine::c_red, 1);      // same frame, scaled copy
+            c->sprite(s.def, 2, 800, 500, 2, 2, 0, engine::c_red, 1);      // same frame, drawn at twice the size
         });
     EXPECT_EQ(s.painted, std::set<int>{2});
-    EXPECT_EQ(c->sprite_paints(), 1u);
+    EXPECT_EQ(c->sprite_paints(), 2u);  // once at the layer's scale, once at twice it (a steady scale)
     EXPECT_EQ(pixel(481, 491).r, 255);  // 40 x 20 centred on (500, 500)
     EXPECT_EQ(pixel(478, 500).r, 0);
     EXPECT_EQ(pixel(761, 481).g, 0);    // tinted red, 80 x 40 about (800, 500)
@@ -212,9 +212,86 @@ TEST_F(Offscreen, SpritesArePaintedOncePerFrameAndScaleAndDrawnAboutTheirOrigin)
     // A new output size paints again at the new scale.
     make_output(600, 1366);
     frame([&] { c->sprite(s.def, 2, 500, 500, 1, 1, 0, engine::c_white, 1); });
-    EXPECT_EQ(c->sprite_paints(), 2u);
+    EXPECT_EQ(c->sprite_paints(), 3u);
     EXPECT_EQ(c->sprite_textures(), 1u);  // the old scale's textures went
     EXPECT_EQ(pixel(250, 250).r, 255);  // room (500, 500) at half scale
+}
+
+TEST_F(Offscreen, AScaleThatChangesEveryFrameIsNotPaintedAgain) {
+    auto& s = test_sprite();
+    s.painted.clear();
+    const auto before = c->sprite_paints();
+    for (int i = 0; i < 30; ++i)
+        frame([&] { c->sprite(s.def, 0, 600, 600, 1 + i * 0.05, 1 + i * 0.05, 0, engine::c_white, 1); });
+    EXPECT_EQ(c->sprite_paints() - before, 1u);  // a pulse scales the one texture
+    const double k = 1 + 29 * 0.05;
+    EXPECT_EQ(pixel(static_cast<int>(600 + 19 * k), 600).r, 255);  // still drawn at its size
+    EXPECT_EQ(pixel(static_cast<int>(600 + 21 * k), 600).r, 0);
+}
+
+TEST_F(Offscreen, AnOpaquePictureTintedBlackCoversLikeARectangle) {
+    auto& s = test_sprite();
+    frame([&] {
+        c->rect(0, 0, 1200, 2732, engine::c_white, 1, false);
+        // Stretched far past the room (as the welcome screen's backdrop is): x 600..1800,
+        // y -1000..1000, of which the room shows the part inside it.
+        c->sprite(s.def, 0, 1200, 0, 30, 100, 0, engine::c_black, 1);
+        c->sprite(s.def, 0, 300, 2000, 5, 5, 0, engine::c_black, 0.5);  // 200 x 100 about its origin
+    });
+    EXPECT_EQ(pixel(900, 500).r, 0);
+    EXPECT_EQ(pixel(1199, 999).r, 0);
+    EXPECT_EQ(pixel(590, 500).r, 255);
+    EXPECT_EQ(pixel(900, 1010).r, 255);
+    EXPECT_NEAR(pixel(300, 2000).r, 128, 2);
+    EXPECT_EQ(pixel(300, 2060).r, 255);
+}
+
+TEST_F(Offscreen, RoundShapesBlendEvenlyAcrossTheirParts) {
+    // Translucent shapes are made of several parts (straight bands and corner quarters): no
+    // seam may be blended twice or left out, on the screen's scale as on the room's.
+    for (auto [ow, oh] : {std::pair{1200, 2732}, std::pair{540, 1229}}) {
+        make_output(ow, oh);
+        const double k = ow / 1200.0;
+        frame([&] {
+            c->rect(0, 0, 1200, 2732, engine::c_white, 1, false);
+            c->round_rect(100, 100, 700, 500, 80, engine::c_black, 0.5, false);
+            c->round_rect(100, 700, 700, 1100, 80, engine::c_black, 1, true);
+            c->circle(1000, 1500, 100, engine::c_black, 0.5, false);
+            c->circle(1000, 1900, 100, engine::c_black, 1, true);
+            c->rect(0, 2200, 1200, 2700, engine::c_black, 0.25, false);  // large: blended by hand
+        });
+        auto at = [&](double x, double y) { return pixel(static_cast<int>(x * k), static_cast<int>(y * k)); };
+        // Every pixel of the shape away from its corners' curves (every row, every other column).
+        for (int py = static_cast<int>(std::ceil(101 * k)); py < static_cast<int>(499 * k); ++py)
+            for (int px = static_cast<int>(std::ceil(101 * k)); px < static_cast<int>(699 * k); px += 2) {
+                double x = px / k, y = py / k;
+                if ((x > 182 && x < 618) || (y > 182 && y < 418)) {
+                    ASSERT_NEAR(pixel(px, py).r, 128, 2) << ow << ": " << px << "," << py;
+                }
+            }
+        EXPECT_EQ(at(103, 103).r, 255);       // the corner is cut
+        EXPECT_NEAR(at(125, 125).r, 128, 3);  // inside its curve
+        EXPECT_EQ(at(400, 700).r, 0);         // the outline's top edge...
+        EXPECT_EQ(at(100, 900).r, 0);         // ...and its side
+        EXPECT_EQ(at(400, 900).r, 255);       // the inside untouched
+        EXPECT_EQ(at(104, 704).r, 255);       // outside the outline's rounded corner
+        // Across the corner's curve, on its diagonal, the ring is crossed (a one-pixel line,
+        // anti-aliased).
+        int darkest = 255;
+        for (double d = -4; d <= 4; d += 0.5) {
+            double p = 80 - 80 / std::sqrt(2.0) + d / k;
+            darkest = std::min<int>(darkest, at(100 + p, 700 + p).r);
+        }
+        EXPECT_LT(darkest, 200) << ow;
+        for (auto [x, y] : {std::pair{1000.0, 1500.0}, std::pair{920.0, 1500.0}, std::pair{1000.0, 1420.0},
+                            std::pair{1060.0, 1560.0}})
+            EXPECT_NEAR(at(x, y).r, 128, 2) << ow << ": " << x << "," << y;
+        EXPECT_EQ(at(910, 1410).r, 255);  // outside the circle
+        EXPECT_EQ(at(1000, 1800).r, 0);   // the ring...
+        EXPECT_EQ(at(1000, 1900).r, 255);  // ...and its hole
+        EXPECT_NEAR(at(600, 2400).r, 191, 2);
+        EXPECT_EQ(at(600, 2150).r, 255);
+    }
 }
 
 TEST_F(Offscreen, ALoadingGroupPaintsAheadAndUnloadingDropsTheTextures) {
