@@ -128,32 +128,59 @@ void modal_dialog::draw_backdrop(engine::canvas& c) const {
     c.rect(0, 0, L.wg, L.hg, engine::c_black, alpha_bg, false);
 }
 
-void modal_dialog::draw_panel(engine::canvas& c, const modal_rect& b, int outlines) const {
-    const double a = alpha_content;
-    const double r = 56;
-    // Soft drop shadow, a few layers spreading out.
+namespace {
+
+// The panel of a dialog box, painted once per box size as a sprite: its shadow, body, glow and
+// gold frame are some twenty translucent layers as large as the box, too many to blend every
+// frame. Sprite coordinates start at the box's top left; the shadow reaches past its right and
+// bottom edges.
+constexpr double panel_radius = 56, shadow_right = 18, shadow_below = 36;
+
+void paint_panel(engine::image& img, double w, double h, int outlines) {
+    using engine::from_bgr;
+    const double r = panel_radius;
+    auto a = [](double f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0, 1.0) * 255)); };
     for (int i = 0; i < 4; ++i) {
         double off = 18 + 6 * i;
-        c.round_rect(b.left() + off * 0.5, b.top() + off, b.right() + off * 0.5, b.bottom() + off, r + off * 0.5,
-                     engine::c_black, a * 0.16, false);
+        img.fill_round_rect(off * 0.5, off, w, h, r + off * 0.5, from_bgr(engine::c_black, a(0.16)));
     }
-    c.round_rect(b.left(), b.top(), b.right(), b.bottom(), r, col_panel, a, false);
+    img.fill_round_rect(0, 0, w, h, r, from_bgr(col_panel));
     // A lighter glow under the title, fading out downward, gives the panel some depth.
     for (int i = 0; i < 8; ++i) {
-        double bottom = b.top() + b.h * (0.12 + 0.03 * i);
-        c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, bottom, r - 10, col_panel_top, a * 0.12, false);
+        double bottom = h * (0.12 + 0.03 * i);
+        img.fill_round_rect(10, 10, w - 20, bottom - 10, r - 10, from_bgr(col_panel_top, a(0.12)));
     }
-    c.round_rect(b.left() + 10, b.top() + 10, b.right() - 10, b.top() + 26, 16, engine::c_white, a * 0.06, false);
-    // Gold frame: each outline a few pixels thick, spaced apart.
+    img.fill_round_rect(10, 10, w - 20, 16, 16, from_bgr(engine::c_white, a(0.06)));
+    // Gold frame: each outline a few pixels thick, spaced apart; a line is at least one pixel.
+    const double line = std::max(1.0, 1.0 / img.scale());
     for (int k = 0; k < outlines; ++k) {
         double inset = 6 + k * 16;
         int col = (k == 0) ? col_gold : (k == 1 ? col_gold_dark : col_gold);
         for (int t = 0; t < (k == 0 ? 5 : 3); ++t) {
             double in = inset + t;
-            c.round_rect(b.left() + in, b.top() + in, b.right() - in, b.bottom() - in, std::max(8.0, r - in), col,
-                         a * (k == 0 ? 1.0 : 0.8), true);
+            img.stroke_round_rect(in, in, w - 2 * in, h - 2 * in, std::max(8.0, r - in), line,
+                                  from_bgr(col, a(k == 0 ? 1.0 : 0.8)));
         }
     }
+}
+
+const engine::sprite_def* panel_sprite(const modal_rect& b, int outlines) {
+    const int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    const std::string name = "modal_panel_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(outlines);
+    if (const auto* s = engine::find_sprite(name)) return s;
+    engine::sprite_def d;
+    d.name = name;
+    d.width = w + static_cast<int>(shadow_right);
+    d.height = h + static_cast<int>(shadow_below);
+    d.mask = engine::mask_shape::none;
+    d.paint = [w, h, outlines](engine::image& img, int) { paint_panel(img, w, h, outlines); };
+    return &engine::register_sprite(std::move(d));
+}
+
+}  // namespace
+
+void modal_dialog::draw_panel(engine::canvas& c, const modal_rect& b, int outlines) const {
+    c.sprite(panel_sprite(b, outlines), 0, b.left(), b.top(), 1, 1, 0, engine::c_white, alpha_content);
 }
 
 void modal_dialog::draw_button(engine::canvas& c, const modal_rect& r, int base, const std::string& label,
