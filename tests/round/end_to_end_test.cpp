@@ -8,37 +8,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/support/binary.h"
+#include "tests/support/lever_round.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using test::slurp;
-
-// Buttons of the Jungle table and the notice's "No gracias", in room coordinates.
-constexpr const char* bet = "250 2655";
-constexpr const char* play = "520 2655";
-constexpr const char* no_gracias = "600 1740";
-
-// Bet, play, a pull of the lever every 150 frames (a pull with no ball in the lane launches
-// nothing; the pulls start below the dialogs' box, so that they never touch an offer's buttons),
-// then decline the double-win offer if one stands and press play to collect.
-std::string round_script(int& last_frame) {
-    std::ostringstream s;
-    s << "150 tap " << bet << "\n160 tap " << play << "\n";
-    int f = 200;
-    for (int i = 0; i < 30; ++i, f += 150)
-        s << f << " press 600 1950\n" << f + 10 << " move 600 2100\n" << f + 20 << " move 600 2250\n"
-          << f + 30 << " release 600 2250\n";
-    f += 600;  // the window runs out and the lock-out ends
-    s << f << " tap " << no_gracias << "\n" << f + 40 << " tap " << play << "\n" << f + 60 << " shot end.png\n";
-    last_frame = f + 61;
-    return s.str();
-}
 
 class RoundBinary : public ::testing::Test {
 protected:
@@ -51,9 +30,9 @@ protected:
     int run(int seed) {
         const fs::path data = dir / ("data" + std::to_string(seed));
         fs::create_directories(data);
-        std::ofstream(data / "savedata.ini") << "[save1]\ntutorial_visto=1\nsaldo 1=10000\n[Usuario]\nName=\"Tester\"\n";
+        std::ofstream(data / "savedata.ini") << test::returning_player_save();
         int frames = 0;
-        std::ofstream(dir / "script.txt") << round_script(frames);
+        std::ofstream(dir / "script.txt") << test::lever_round_script(30, frames);
         return test::run_binary(dir, "--headless --data-dir '" + data.string() + "' --seed " + std::to_string(seed) +
                                          " --room Pinball_Jungle --input script.txt --frames " +
                                          std::to_string(frames) + " --state state.json");

@@ -1,0 +1,36 @@
+// Carnaval rounds through the real binary: bet, play, the lever until the round ends (after the
+// wheel has turned the last ball's steps), collect.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/lever_round.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CarnavalBinary, RoundsEndAndPay) {
+    test::temp_dir tmp{"pinball-carnaval-e2e"};
+    ASSERT_TRUE(tmp.ok());
+    // Seed 40 pays 50; the others lose. Every round ends, once, and the wheel has no step left.
+    struct run_case {
+        int seed;
+        double won;
+    };
+    for (const run_case c : {run_case{40, 50}, run_case{1, 0}, run_case{2, 0}, run_case{3, 0}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const fs::path data = tmp.path / ("data" + std::to_string(c.seed));
+        ASSERT_EQ(test::run_lever_round(tmp.path, data, "Pinball_Carnaval", c.seed, 45), 0)
+            << test::slurp(tmp.path / "err.txt");
+        const std::string log = test::slurp(data / "game.log");
+        ASSERT_EQ(test::round_end_wins(log), std::vector<double>{c.won}) << log;
+        const auto state = nlohmann::json::parse(test::slurp(tmp.path / "state.json"));
+        EXPECT_EQ(state["room"], "Pinball_Carnaval");
+        EXPECT_EQ(state["aumentador_brutal"], 0);
+        EXPECT_GE(state["deboestar"].get<double>(), 1);
+        EXPECT_EQ(state["saldo"], c.won > 0 ? 10000 - 10 + c.won : 10000 - 20);
+    }
+}
+
+}  // namespace

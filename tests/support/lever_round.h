@@ -1,0 +1,64 @@
+#pragma once
+// The input script of a whole round through the real binary on a standard table: bet, play, a
+// pull of the lever every 150 frames (a pull with no ball in the lane launches nothing; the
+// pulls start below the dialogs' box, so that they never touch an offer's buttons), then, once
+// the window has run out and the lock-out ended, "No gracias" on a double-win offer if one
+// stands and play to collect. A returning player's save goes with it.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/binary.h"
+
+namespace test {
+
+// Buttons of the standard tables and the notice's "No gracias", in room coordinates.
+inline constexpr const char* bet_button = "250 2655";
+inline constexpr const char* play_button = "520 2655";
+inline constexpr const char* no_gracias = "600 1740";
+
+// The script; `last_frame` is the frame after its last event (the run's length).
+inline std::string lever_round_script(int pulls, int& last_frame) {
+    std::ostringstream s;
+    s << "150 tap " << bet_button << "\n160 tap " << play_button << "\n";
+    int f = 200;
+    for (int i = 0; i < pulls; ++i, f += 150)
+        s << f << " press 600 1950\n" << f + 10 << " move 600 2100\n" << f + 20 << " move 600 2250\n"
+          << f + 30 << " release 600 2250\n";
+    f += 600;  // the window runs out and the lock-out ends
+    s << f << " tap " << no_gracias << "\n" << f + 40 << " tap " << play_button << "\n" << f + 60 << " shot end.png\n";
+    last_frame = f + 61;
+    return s.str();
+}
+
+// A returning player with 10,000 coins who has seen the tutorial.
+inline const char* returning_player_save() {
+    return "[save1]\ntutorial_visto=1\nsaldo 1=10000\n[Usuario]\nName=\"Tester\"\n";
+}
+
+// One lever round of `room` with `seed` and a fresh returning player's save in `dir`/`data`; the
+// binary runs in `dir` and leaves state.json and end.png there. The exit status.
+inline int run_lever_round(const std::filesystem::path& dir, const std::filesystem::path& data,
+                           const std::string& room, int seed, int pulls) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "savedata.ini") << returning_player_save();
+    int frames = 0;
+    std::ofstream(dir / "script.txt") << lever_round_script(pulls, frames);
+    return run_binary(dir, "--headless --data-dir '" + data.string() + "' --seed " + std::to_string(seed) +
+                               " --room " + room + " --input script.txt --frames " + std::to_string(frames) +
+                               " --state state.json");
+}
+
+// The wins of the round ends in a log, in order.
+inline std::vector<double> round_end_wins(const std::string& log) {
+    std::vector<double> v;
+    const std::regex end_line(R"(ADS GAME_ENDING >> ganado=([0-9.]+) )");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), end_line); it != std::sregex_iterator(); ++it)
+        v.push_back(std::stod((*it)[1]));
+    return v;
+}
+
+}  // namespace test
