@@ -117,8 +117,9 @@ bool band_clear(const ctx& c, band b) {
 band title_band(const ctx& c) {
     const box& F = c.F;
     // The title stands just under the ceiling; the lamps and the machine's own displays take the
-    // band below it (on Poker the hand text comes first, so the title goes under it).
-    const double top = F.top + (c.sc.room == "Pinball_Poker" ? 250 : 8), height = 180;
+    // band below it (on Poker a small title over the hand text, the card board below them).
+    const bool poker = c.sc.room == "Pinball_Poker";
+    const double top = F.top + 8, height = poker ? 70 : 180;
     if (band_clear(c, {top, top + height})) return {top, top + height};
     std::vector<std::pair<double, double>> spans;
     auto add = [&](const std::vector<piece>& v, double pad) {
@@ -1083,13 +1084,6 @@ void carnival_plate(ctx& c, const box& b) {
     mask(c.img, b.left + 170, b.cy(), 240, rgb(230, 40, 130), rgb(255, 210, 50));
     mask(c.img, b.left + 460, b.cy() + 40, 180, rgb(40, 190, 230), rgb(255, 210, 50));
 }
-void poker_plate(ctx& c, const box& b) {
-    const double y = b.cy(), s = std::min(110.0, b.height() * 0.6);
-    spade(c.img, b.cx() - 2.4 * s, y, s, rgb(20, 20, 30));
-    heart(c.img, b.cx() - 0.8 * s, y, s, rgb(210, 20, 40));
-    club(c.img, b.cx() + 0.8 * s, y, s, rgb(20, 20, 30));
-    diamond(c.img, b.cx() + 2.4 * s, y, s, rgb(210, 20, 40));
-}
 
 constexpr theme themes[] = {
     {"s_Mesa_01", "Pinball_Monkey", "MONO LOCO", "", rgb(92, 56, 28), rgb(44, 26, 12), rgb(112, 80, 40),
@@ -1127,7 +1121,7 @@ constexpr theme themes[] = {
     {"s_Mesa_Poker", "Pinball_Poker", "PÓKER", "", rgb(90, 50, 24), rgb(50, 26, 10), rgb(24, 118, 54),
      rgb(10, 72, 32), rgb(96, 54, 24), rgb(230, 196, 100), rgb(246, 212, 100), rgb(240, 210, 110), rgb(30, 20, 10),
      rgb(250, 220, 110), rgb(60, 30, 10), rgb(50, 30, 14), rgb(210, 170, 80), rgb(255, 235, 170), poker_back,
-     poker_field, suits_emblem, poker_plate},
+     poker_field, suits_emblem, nullptr},
     {"s_Mesa_Alien", "Pinball_Alien", "ALIENÍGENAS", "", rgb(8, 6, 30), rgb(0, 0, 10), rgb(12, 24, 46),
      rgb(2, 6, 18), rgb(40, 60, 84), rgb(90, 255, 140), rgb(190, 255, 210), rgb(90, 255, 140), rgb(4, 10, 20),
      rgb(130, 255, 130), rgb(0, 60, 20), rgb(14, 24, 40), rgb(70, 200, 120), rgb(170, 255, 200), space_back,
@@ -1159,6 +1153,18 @@ const theme* find_theme(std::string_view sprite) {
     return nullptr;
 }
 
+std::vector<std::pair<std::string, room_art>>& room_arts() {
+    static std::vector<std::pair<std::string, room_art>> v;
+    return v;
+}
+
+void paint_room_art(image& img, std::string_view room) {
+    const engine::room_def* def = engine::find_room(room);
+    if (!def) return;
+    for (const auto& [name, paint] : room_arts())
+        if (name == room && paint) paint(img, *def);
+}
+
 void paint_table(image& img, const theme& t, const picture_info& p) {
     const scene sc = read_scene(t.room, p.width, p.height);
     ctx c{img, sc, t, dice(static_cast<std::uint32_t>(std::hash<std::string_view>{}(t.sprite))), double(p.width),
@@ -1169,6 +1175,7 @@ void paint_table(image& img, const theme& t, const picture_info& p) {
     if (t.backdrop) t.backdrop(c);
     paint_field(c);
     paint_lane(c);
+    paint_room_art(img, t.room);
     paint_pieces(c);
     paint_console(c);
     paint_title(c);
@@ -1222,6 +1229,8 @@ const picture_info* find_picture(std::string_view sprite) {
         if (p.sprite == sprite) return &p;
     return nullptr;
 }
+
+void register_room_art(std::string_view room, room_art paint) { room_arts().emplace_back(std::string(room), std::move(paint)); }
 
 rgba pin_colour(std::string_view sprite) {
     const theme* t = find_theme(sprite);

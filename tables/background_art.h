@@ -1,9 +1,11 @@
 #pragma once
 // The painted pictures of the room backgrounds, one theme per machine and one per front room.
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/paint.h"
+#include "engine/room.h"
 
 namespace tables {
 
@@ -18,6 +20,12 @@ const picture_info* find_picture(std::string_view sprite);
 // Paints the whole picture of an image set into `img`, whose sprite coordinates are room
 // coordinates (img's sprite size is the picture's size).
 void paint_picture(const picture_info& p, engine::image& img);
+
+// A machine's own art over its table's picture, painted over the field and under the pieces'
+// bodies and the title (the Poker table's card faces). The machine's folder registers it from a
+// static registrar; `room` is the room layout the picture follows.
+using room_art = std::function<void(engine::image&, const engine::room_def& room)>;
+void register_room_art(std::string_view room, room_art paint);
 
 // The colour a picture paints its pins in (the pins themselves are never drawn off Poker).
 engine::rgba pin_colour(std::string_view sprite);

@@ -54,9 +54,35 @@ def layout(variant=None):
     for (x, y) in [(28, 1300), (1322, 1900), (28, 2500)]:
         t.add(K.inst("cuadro", x, y, xscale=1.5, angle=-90, frame=2, s=2, depth=70))
     t.add(K.inst("controles", 750, 220, depth=-5))
+    lamp_board(t)
     K.controls(t, True, y0=3230)
     K.finish(t)
     return t
+
+
+# The card of every id, as the room hands the ids to the card holes and lamps.
+CARDS = ["pijas_A", "corazon_Q", "flor_4", "diamante_9", "pijas_5", "corazon_0", "flor_2", "diamante_K",
+         "diamante_8", "flor_6", "corazon_J", "pijas_7", "diamante_J", "pijas_6", "corazon_3", "corazon_K",
+         "pijas_2", "diamante_0", "flor_5", "corazon_9", "pijas_4", "diamante_Q", "flor_A", "pijas_3",
+         "corazon_7", "flor_8", "joker", "flor_3", "diamante_7", "pijas_8", "corazon_A", "pijas_Q",
+         "diamante_4", "flor_9", "corazon_5", "pijas_0", "diamante_2", "flor_K", "diamante_3", "flor_J",
+         "corazon_6", "flor_7", "diamante_6", "pijas_J", "corazon_8", "pijas_K", "corazon_2", "flor_0",
+         "diamante_5", "pijas_9", "corazon_4", "flor_Q", "diamante_A"]
+BONUS = [9, 12, 15, 33, 36]
+SUITS = ["pijas", "corazon", "flor", "diamante"]
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "0", "J", "Q", "K"]
+
+
+def lamp_board(t, x0=75, pitch_x=86, y0=325, pitch_y=113):
+    """The card lamps under the hand text: a row with the joker and the second lamps of the five
+    bonus cards, then one row per suit, ace to king, left of the lane-top corner."""
+    lamp = lambda x, y, ide: t.add(K.inst("luz_poker", x, y, depth=80, ide=ide))
+    lamp(x0, y0, CARDS.index("joker") + 1)
+    for k, ide in enumerate(BONUS):
+        lamp(x0 + (4 + k) * pitch_x, y0, ide)
+    for s, suit in enumerate(SUITS):
+        for r, rank in enumerate(RANKS):
+            lamp(x0 + r * pitch_x, y0 + (1 + s) * pitch_y, CARDS.index(suit + "_" + rank) + 1)
 
 
 VARIANT = dict(rows=[K.row(1150, 8, 110, 1230), K.row(1450, 7, 170, 1170), K.row(1750, 8, 110, 1230),

@@ -86,6 +86,7 @@ bool poker_mark_card(globals& g, int id) {
     if (c->is_joker) {
         if (g.joker != 0) return false;
         g.joker = 1;
+        g.glow_cache.frame = -1;
         return true;
     }
     double& flag = poker_card_flag(g, c->suit, c->rank);
@@ -95,6 +96,7 @@ bool poker_mark_card(globals& g, int id) {
     g.numero[c->rank] = 1;
     g.color[c->suit] += 1;
     if (c->bonus) g.bonus_1 += 1;
+    g.glow_cache.frame = -1;  // the holes' glows follow at once
     return true;
 }
 
@@ -108,6 +110,7 @@ void Poker_Reset(globals& g) {
     g.bolas = 0;
     // A new round (or none yet): its hand is still to be paid.
     g._mano_pagada = 0;
+    g.glow_cache.frame = -1;
 }
 
 void Poker_Reset(pinball_game& game) { Poker_Reset(game.g); }

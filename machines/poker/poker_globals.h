@@ -4,6 +4,7 @@
 // flags, the bonus count and the hand flags. The suit counts color_1..color_4 and the ball
 // count live with the round state.
 #include <array>
+#include <cstdint>
 
 #include "engine/fields.h"
 
@@ -19,6 +20,15 @@
     X(diamante_7) X(diamante_8) X(diamante_9) X(diamante_0) X(diamante_J) X(diamante_Q)          \
     X(diamante_K)
 
+// The glows of every card hole, worked out once a frame from the card state (the holes ask for
+// them in every frame), and again only when a card is marked or the cards are reset; not a
+// global of the game itself, so it is not dumped.
+struct poker_glow_cache {
+    std::int64_t frame = -1;      // the frame they were worked out for, -1 when out of date
+    std::int64_t workings = 0;    // how many times they were worked out
+    std::array<int, 54> glows{};  // by card id
+};
+
 struct poker_globals {
 #define POKER_DECLARE_FLAG(name) double name = 0;
     POKER_CARD_FLAGS(POKER_DECLARE_FLAG)
@@ -28,6 +38,7 @@ struct poker_globals {
     double bonus_1 = 0;               // bonus cards held, 0..5
     std::array<double, 12> premio{};  // hand flags 1..11
     double _mano_pagada = 0;          // 1 once the round's hand is paid
+    poker_glow_cache glow_cache;
 
     void visit(engine::field_visitor& v) {
 #define POKER_VISIT_FLAG(name) v.num(#name, name);

@@ -31,7 +31,7 @@ int straight_glows(const globals& g, int rank) {
 void card_block(pinball_game& game, hueco& hole, engine::canvas& c, int first, int last) {
     const int ide = static_cast<int>(hole.ide);
     if (ide != hole.ide || ide < first || ide > last) return;
-    for (int k = poker_card_glows(game.g, ide); k > 0; --k) brillando(game, hole, c);
+    for (int k = poker_card_glows_this_frame(game, ide); k > 0; --k) brillando(game, hole, c);
 }
 
 }  // namespace
@@ -48,6 +48,17 @@ int poker_card_glows(const globals& g, int ide) {
     if (pair) ++glows;
     if (g.color[card->suit] == 4 || g.joker == 1) ++glows;
     return glows;
+}
+
+int poker_card_glows_this_frame(pinball_game& game, int ide) {
+    if (ide < 1 || ide > 53) return 0;
+    poker_glow_cache& cache = game.g.glow_cache;
+    if (cache.frame != game.frame()) {
+        cache.frame = game.frame();
+        ++cache.workings;
+        for (int id = 1; id <= 53; ++id) cache.glows[static_cast<std::size_t>(id)] = poker_card_glows(game.g, id);
+    }
+    return cache.glows[static_cast<std::size_t>(ide)];
 }
 
 void brillando(pinball_game& game, hueco& hole, engine::canvas& c) {

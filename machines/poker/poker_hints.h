@@ -12,6 +12,9 @@ struct globals;
 
 // How many glows the card `ide` shows with the current card state (0 for an id outside 1..53).
 int poker_card_glows(const globals& g, int ide);
+// The same as the holes ask for it: all 53 worked out at the first ask of a frame (or the first
+// after a card is marked), then read.
+int poker_card_glows_this_frame(pinball_game& game, int ide);
 
 // One glow on the calling hole.
 void brillando(pinball_game& game, hueco& hole, engine::canvas& c);

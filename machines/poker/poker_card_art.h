@@ -1,0 +1,22 @@
+#pragma once
+// Card faces of the Poker table, painted by code: the rank in a corner and the suit big below
+// it (the ten written "10", red hearts and diamonds, black spades and clubs), the joker as a
+// jester's star. The same painter makes the lit lamp, the dark face that the table shows under
+// a lamp and the small tag beside every card hole.
+#include "engine/paint.h"
+
+enum class card_look {
+    lit,    // a held card on the lamp board: bright, with a gold glow
+    dark,   // the table's art under a lamp: the card readable, dimmed
+    tag,    // the small card beside a card hole
+};
+
+// Paints the card of `id` (1..53) into the box (x, y, w, h) of `img`; an id outside 1..53 paints
+// a plain card back.
+void paint_poker_card(engine::image& img, double x, double y, double w, double h, int id, card_look look);
+
+// Size of a lamp of the card board and of a hole's tag, in room pixels.
+inline constexpr double poker_lamp_w = 70, poker_lamp_h = 100;
+inline constexpr double poker_tag_w = 54, poker_tag_h = 70;
+// Where a hole's tag stands: its centre this far above the hole's centre.
+inline constexpr double poker_tag_rise = 86;
