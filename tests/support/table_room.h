@@ -1,0 +1,54 @@
+#pragma once
+// A headless game standing on one machine table, for the tests of a machine's own pieces: the
+// table's holes at hand, and a landing that settles a ball in a hole in one frame.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ball.h"
+#include "core/game.h"
+#include "core/hueco.h"
+#include "tests/support/harness.h"
+
+namespace test {
+
+class table_room_fixture : public ::testing::Test {
+protected:
+    std::unique_ptr<harness> h;
+
+    // A fresh game with `seed`, past the tutorial, entered into `room`.
+    void enter_table(const std::string& room, std::uint64_t seed = 12345) {
+        h.reset();
+        harness_options o;
+        o.offscreen = false;
+        o.seed = seed;
+        h = std::make_unique<harness>(o);
+        h->start();
+        g().tutorial_visto = 1;
+        h->goto_room(room);
+    }
+    void TearDown() override { h.reset(); }
+
+    pinball_game& gm() { return h->game(); }
+    globals& g() { return h->g(); }
+    hueco* hole(int idd) {
+        for (hueco* x : h->each<hueco>())
+            if (x->idd == idd) return x;
+        ADD_FAILURE() << "no hole " << idd;
+        return nullptr;
+    }
+    // A ball resting on the hole: it settles in the next frame.
+    void land(int idd) {
+        hueco* x = hole(idd);
+        ASSERT_NE(x, nullptr);
+        ball& b = gm().create<ball>(x->x, x->y);
+        b.gravity = 0;
+        b.vspeed = 0;
+        h->run(1);
+        ASSERT_TRUE(b.removed()) << "no landing in hole " << idd;
+    }
+};
+
+}  // namespace test
