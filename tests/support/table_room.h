@@ -18,11 +18,12 @@ class table_room_fixture : public ::testing::Test {
 protected:
     std::unique_ptr<harness> h;
 
-    // A fresh game with `seed`, past the tutorial, entered into `room`.
-    void enter_table(const std::string& room, std::uint64_t seed = 12345) {
+    // A fresh game with `seed`, past the tutorial, entered into `room`; `pictures` draws on the
+    // offscreen canvas, for screenshots.
+    void enter_table(const std::string& room, std::uint64_t seed = 12345, bool pictures = false) {
         h.reset();
         harness_options o;
-        o.offscreen = false;
+        o.offscreen = pictures;
         o.seed = seed;
         h = std::make_unique<harness>(o);
         h->start();
