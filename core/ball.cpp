@@ -1,6 +1,6 @@
 #include "core/ball.h"
 
-#include <array>
+#include <vector>
 
 #include "core/dispenser.h"
 #include "core/game.h"
@@ -9,7 +9,6 @@
 #include "core/playfield.h"
 #include "core/table_hooks.h"
 #include "core/hueco.h"
-#include "machines/pac/pac_pieces.h"
 
 ENGINE_REGISTER_OBJECT(ball)
 
@@ -77,13 +76,26 @@ void ball::on_draw(engine::canvas& c) {
     c.sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, rot_feik, engine::c_white, 1);
 }
 
+namespace {
+std::vector<ball_contact>& contacts() {
+    static std::vector<ball_contact> c;
+    return c;
+}
+}  // namespace
+
+void register_ball_contact(ball_contact c) { contacts().push_back(c); }
+
 std::span<const engine::object_type* const> ball::collision_types() const {
     // Holes last, so that the settle test sees what a stopper or a corner did this frame.
-    static const std::array<const engine::object_type*, 10> order{
-        &engine::type_of<palanca>(),  &engine::type_of<punta>(),         &engine::type_of<limitante>(),
-        &engine::type_of<esquina>(),  &engine::type_of<esquina_poker>(), &engine::type_of<rebote>(),
-        &engine::type_of<cuadro>(),   &engine::type_of<entrada_paco>(),  &engine::type_of<cuadro_paco>(),
-        &engine::type_of<hueco>()};
+    static const std::vector<const engine::object_type*> order = [] {
+        std::vector<const engine::object_type*> o{
+            &engine::type_of<palanca>(), &engine::type_of<punta>(),         &engine::type_of<limitante>(),
+            &engine::type_of<esquina>(), &engine::type_of<esquina_poker>(), &engine::type_of<rebote>(),
+            &engine::type_of<cuadro>()};
+        for (const ball_contact& c : contacts()) o.push_back(&c.type());
+        o.push_back(&engine::type_of<hueco>());
+        return o;
+    }();
     return order;
 }
 
@@ -152,16 +164,14 @@ void ball::on_collision(engine::instance& other) {
         }
         x = lever.x;
         y = lever.y - (30 + palanca::spring_height * lever.image_yscale);
-    } else if (other.is<entrada_paco>()) {
-        other.alarm[0] = 1;
-        hspeed = 0;
-        x += (other.x - x) * 0.9;
-    } else if (other.is<cuadro_paco>()) {
-        hspeed = 0;
-        vspeed = 0;
-        x = other.x;
     } else if (other.is<hueco>()) {
         if (auto& touch = hooks().hole_touch) touch(*this, static_cast<hueco&>(other));
+    } else {
+        for (const ball_contact& c : contacts())
+            if (other.is(c.type())) {
+                c.response(*this, other);
+                break;
+            }
     }
 }
 

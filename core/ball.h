@@ -26,3 +26,12 @@ public:
 
 // Plays the bounce once, unless it is already playing.
 void ball_bounce_sound();
+
+// A piece of a machine's own that the ball meets (PAC's entrances and blocks): its type and the
+// ball's response. Registered from the machine's folder by a static registrar; the ball meets
+// these after the common pieces and before the holes.
+struct ball_contact {
+    const engine::object_type& (*type)();
+    void (*response)(ball& b, engine::instance& other);
+};
+void register_ball_contact(ball_contact c);

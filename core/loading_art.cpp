@@ -1,13 +1,13 @@
 // The loading screen: black room, the casino marquee, the progress bar and its texts.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/loading.h"
 #include "resources/art_kit.h"
-#include "tables/art_kit.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ const rgba gold_dark = rgb(150, 95, 10);
 const rgba wine = rgb(120, 0, 24);
 
 // A four-pointed sparkle, points to the sides and up and down.
-void star(image& img, double cx, double cy, double r, rgba c) { img.fill_polygon(tables::kit::star(cx, cy, r, r * 0.28, 4, 90), c); }
+void star(image& img, double cx, double cy, double r, rgba c) { img.fill_polygon(art::star(cx, cy, r, r * 0.28, 4, 90), c); }
 
 void chip(image& img, double cx, double cy, double r, rgba body) {
     img.fill_circle(cx + 6, cy + 8, r, rgb(0, 0, 0, 120));  // shadow
     img.fill_circle(cx, cy, r, body);
     for (int i = 0; i < 6; ++i) {  // edge notches
-        const double a = i * art::pi / 3;
+        const double a = i * std::numbers::pi / 3;
         const double ca = std::cos(a), sa = std::sin(a);
         const double w = r * 0.2;
         std::vector<engine::pt> p = {

@@ -11,6 +11,7 @@
 #include "engine/canvas.h"
 
 class pinball_game;
+struct globals;
 class ball;
 class botones;
 class hueco;
@@ -49,47 +50,47 @@ struct flag_range {
 
 struct machine_descriptor {
     int mesa = 0;
-    std::string_view name;  // "Monkey", for logs and tests
-    std::string_view room;  // "Pinball_Monkey"; empty for a dormant machine no room selects
+    std::string_view name{};  // "Monkey", for logs and tests
+    std::string_view room{};  // "Pinball_Monkey"; empty for a dormant machine no room selects
     // The machine's tile in the selector: its frame (-1 for none) and its title.
     int tile = -1;
-    std::string_view title;
+    std::string_view title{};
     // The ball rule; none on PAC, where every shot is settled by its entrance.
-    std::optional<ball_rule> rule;
-    std::optional<flag_range> flags;
+    std::optional<ball_rule> rule{};
+    std::optional<flag_range> flags{};
     // What the machine runs on a landing before its ball rule decides.
-    std::function<void(pinball_game&, hueco&)> landing_feature;
-    end_path end;
+    std::function<void(pinball_game&, hueco&)> landing_feature{};
+    end_path end{};
 
     // The machine's own steps of a round start (round_start in core/round_actions.cpp), in this
     // order: `round_gifts` right after the round gifts are drawn, `round_setup` once the gift
     // numbers are lit (it receives the play button), `round_cards` after the line counters and
     // card counts are cleared.
-    std::function<void(pinball_game&)> round_gifts;
-    std::function<void(pinball_game&, botones& play_button)> round_setup;
-    std::function<void(pinball_game&)> round_cards;
+    std::function<void(pinball_game&)> round_gifts{};
+    std::function<void(pinball_game&, botones& play_button)> round_setup{};
+    std::function<void(pinball_game&)> round_cards{};
     // An intro that takes over the round start (Payaso): it runs in place of the gifts and
     // `round_setup`, the first ball waits for it, and `ball_coming` says while it holds one back.
-    std::function<void(pinball_game&, botones& play_button)> round_intro;
-    std::function<bool(pinball_game&)> ball_coming;
+    std::function<void(pinball_game&, botones& play_button)> round_intro{};
+    std::function<bool(pinball_game&)> ball_coming{};
     // The table buttons' alarms (the intro's stages, Dracula's gift-line draw).
-    std::function<void(pinball_game&, botones& button, int alarm)> button_alarm;
+    std::function<void(pinball_game&, botones& button, int alarm)> button_alarm{};
     // The machine's own clears when a win is collected.
-    std::function<void(pinball_game&)> round_collect;
+    std::function<void(pinball_game&)> round_collect{};
     // What plays at a round start, and when an extra ball is bought.
     std::vector<std::string_view> start_sounds{"aregalo"};
     std::string_view extra_ball_sound = "inicio";
     // The retry button (`boton_4`): brings the ball back; nothing on a machine without one.
-    std::function<void(pinball_game&)> retry;
+    std::function<void(pinball_game&)> retry{};
 
     // The machine's own resets when its room starts.
-    std::function<void(pinball_game&)> room_start;
+    std::function<void(pinball_game&)> room_start{};
 
     // The settlement at the round end: `settle_before` runs before the rows are read,
     // `settle_after` after them; `prize_multiplier` multiplies the rows that say so (1 without).
-    std::function<void(pinball_game&)> settle_before;
-    std::function<void(pinball_game&)> settle_after;
-    std::function<double(pinball_game&)> prize_multiplier;
+    std::function<void(pinball_game&)> settle_before{};
+    std::function<void(pinball_game&)> settle_after{};
+    std::function<double(pinball_game&)> prize_multiplier{};
 
     // Pieces of the field.
     // The holes speak their number when a ball settles.
@@ -100,9 +101,17 @@ struct machine_descriptor {
     // aside, the fall is not capped and the pins never sleep.
     bool card_field = false;
     // A ball leaving the table (removed).
-    std::function<void(pinball_game&)> ball_gone;
+    std::function<void(pinball_game&)> ball_gone{};
     // The money counters 5 to 7 show their ghost zeros.
     bool ghost_zeros = false;
+
+    // The hole's drawing: `hints` on an empty hole while hints show (Poker's card glows),
+    // `marks` on an empty hole whatever the ball count (Metro's stop marks).
+    std::function<void(pinball_game&, hueco&, engine::canvas&)> hints{};
+    std::function<void(pinball_game&, hueco&, engine::canvas&)> marks{};
+    // A machine that scores a landing in hole `idd` itself instead of by a scoring sheet (the
+    // card board of machine 12).
+    std::function<void(globals&, int idd)> score_landing{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

@@ -2,6 +2,7 @@
 // the back-to-menu button, the press effect and its touch masks.
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/engine.h"
@@ -95,7 +96,7 @@ void paint_deco_01(image& im, int f) {
 // Back to the menu: a round ruby button with a house and "MENU"; the frames pulse its glow.
 void paint_deco_08(image& im, int f) {
     const double c = 90, r = 80;
-    const double glow = 0.5 + 0.5 * std::sin(f * M_PI / 4);
+    const double glow = 0.5 + 0.5 * std::sin(f * std::numbers::pi / 4);
     im.radial_gradient(c, c, 90, rgba{255, 220, 120, static_cast<std::uint8_t>(60 + 90 * glow)}, rgba{255, 220, 120, 0});
     im.fill_circle(c + 3, c + 6, r, rgba{0, 0, 0, 120});
     im.shaded_circle(c, c, r, rgb(200, 40, 50));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,11 @@ enum class wave { sine, square, triangle, saw, bell };
 double osc(wave w, double ph) {
     const double f = ph - std::floor(ph);
     switch (w) {
-        case wave::sine: return std::sin(2 * M_PI * f);
+        case wave::sine: return std::sin(2 * std::numbers::pi * f);
         case wave::square: return f < 0.5 ? 0.6 : -0.6;
         case wave::triangle: return 4 * std::abs(f - 0.5) - 1;
         case wave::saw: return 0.7 * (2 * f - 1);
-        case wave::bell: return std::sin(2 * M_PI * f) + 0.35 * std::sin(2 * M_PI * 2.76 * f) + 0.2 * std::sin(2 * M_PI * 5.4 * f);
+        case wave::bell: return std::sin(2 * std::numbers::pi * f) + 0.35 * std::sin(2 * std::numbers::pi * 2.76 * f) + 0.2 * std::sin(2 * std::numbers::pi * 5.4 * f);
     }
     return 0;
 }

@@ -1,15 +1,24 @@
 #include "core/startup.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/ads_loader.h"
 #include "core/game.h"
 #include "core/loading.h"
 #include "core/save.h"
 #include "core/save_keys.h"
-#include "machines/metro/metro_routes.h"
 
 namespace sk = save_keys;
+
+namespace {
+std::vector<void (*)(pinball_game&)>& machine_startup() {
+    static std::vector<void (*)(pinball_game&)> steps;
+    return steps;
+}
+}  // namespace
+
+void add_machine_startup(void (*step)(pinball_game&)) { machine_startup().push_back(step); }
 
 void global_valores(pinball_game& game) {
     auto& g = game.g;
@@ -62,7 +71,7 @@ void global_valores(pinball_game& game) {
     g.rodillo_3 = 2;
     for (int i = 1; i <= 3; ++i) g.regalo_dracula_2[i] = 0;
     for (int i = 1; i <= 20; ++i) g.regalo_dracula[i] = g.idmetro[i] = 0;
-    metro_init_config(game);
+    for (auto step : machine_startup()) step(game);
 
     // 10.
     g.horaprro = 0;

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "frontend/ball_skins.h"
 #include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 
@@ -29,9 +28,6 @@ engine::sprite_def circle_sprite(const char* name, int size, double radius, int 
     const double c = size / 2.0;
     return art::circle_sprite(name, size, size, c, c, frames, tg::mesas, c, c, radius);
 }
-
-// ---- the ball: its forty skins are the shop's (frontend/ball_skins.cpp)
-void paint_ball(image& im, int f) { paint_ball_skin(im, f); }
 
 // ---- lever: a plunger head on a coiled spring, origin at the bottom centre
 void paint_lever(image& im, int) {
@@ -158,7 +154,6 @@ engine::sprite_def painted(engine::sprite_def d, std::function<void(image&, int)
     return d;
 }
 
-const engine::sprite_registrar r_ball{painted(circle_sprite("sball", 60, 30, 40), paint_ball)};
 const engine::sprite_registrar r_ball60{painted(circle_sprite("sball_60", 60, 30), [](image& im, int) {
     im.stroke_circle(30, 30, 29, 2, rgba{255, 255, 255, 120});
 })};

@@ -1,6 +1,7 @@
 // Sounds of the table pieces, synthesised: the spring being drawn, the launch, the bounce, and
 // the hole's number voices (a chime per number, the four bonus holes a brighter arpeggio).
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/engine.h"
@@ -25,7 +26,7 @@ void spring(std::vector<float>& out, int rate) {
     double ph = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        ph += 2 * M_PI * (220 + 500 * t) / rate;
+        ph += 2 * std::numbers::pi * (220 + 500 * t) / rate;
         const double env = std::min(1.0, t * 30) * std::exp(-t * 4);
         out[i] = static_cast<float>(0.35 * env * (std::sin(ph) + 0.4 * std::sin(3.01 * ph)) * (0.6 + 0.4 * std::sin(t * 90)));
     }
@@ -38,7 +39,7 @@ void resorte(std::vector<float>& out, int rate) {
         const double t = static_cast<double>(i) / rate;
         noise = noise * 1664525u + 1013904223u;
         const double n = (static_cast<double>(noise >> 8) / (1 << 24)) * 2 - 1;
-        out[i] = static_cast<float>(0.5 * std::exp(-t * 30) * n + 0.4 * std::exp(-t * 9) * std::sin(2 * M_PI * 140 * t));
+        out[i] = static_cast<float>(0.5 * std::exp(-t * 30) * n + 0.4 * std::exp(-t * 9) * std::sin(2 * std::numbers::pi * 140 * t));
     }
 }
 
@@ -46,7 +47,7 @@ void resorte(std::vector<float>& out, int rate) {
 void bote(std::vector<float>& out, int rate) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        out[i] = static_cast<float>(0.45 * std::exp(-t * 60) * (std::sin(2 * M_PI * 1800 * t) + 0.5 * std::sin(2 * M_PI * 2650 * t)));
+        out[i] = static_cast<float>(0.45 * std::exp(-t * 60) * (std::sin(2 * std::numbers::pi * 1800 * t) + 0.5 * std::sin(2 * std::numbers::pi * 2650 * t)));
     }
 }
 
@@ -57,7 +58,7 @@ void chime(std::vector<float>& out, int rate, const std::vector<double>& notes) 
         const auto k = std::min(notes.size() - 1, static_cast<std::size_t>(t / step));
         const double lt = t - k * step;
         const double f = notes[k];
-        out[i] = static_cast<float>(0.4 * std::exp(-lt * 7) * (std::sin(2 * M_PI * f * lt) + 0.3 * std::sin(4 * M_PI * f * lt)));
+        out[i] = static_cast<float>(0.4 * std::exp(-lt * 7) * (std::sin(2 * std::numbers::pi * f * lt) + 0.3 * std::sin(4 * std::numbers::pi * f * lt)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ using engine::with_alpha;
 namespace {
 
 constexpr double C = 30, R = 28;  // centre and radius in the 60 x 60 box
-using art::pi;
+using std::numbers::pi;
 
 // Drawing in the 60 x 60 box, scaled by u.
 struct pen {
@@ -477,6 +478,13 @@ void paint_ball_skin(image& im, int frame, double unit) {
 }
 
 namespace {
+// The ball on the tables wears the same forty skins (the shop sells them).
+const engine::sprite_registrar table_skins{[] {
+    auto d = art::circle_sprite("sball", 60, 60, 30, 30, ball_skin_count, tg::mesas, 30, 30, 30);
+    d.paint = [](image& im, int f) { paint_ball_skin(im, f); };
+    return d;
+}()};
+
 // The shop's copy: the same skins at twice the size, so a button at 1.8 times the ball stays sharp.
 const engine::sprite_registrar large_skins{[] {
     auto d = art::circle_sprite(std::string(ball_skin_large_sprite), 120, 120, 60, 60, ball_skin_count, tg::menu, 60, 60, 60);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using engine::shade;
 using engine::with_alpha;
 namespace kit = tables::kit;
 
-using art::pi;
+using std::numbers::pi;
 const rgba gold = rgb(255, 204, 64), gold_dark = rgb(150, 95, 10), cream = rgb(255, 244, 214);
 
 // Keeps what lies inside a rounded rectangle (sprite coordinates), with a soft one-pixel edge.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace {
 
 namespace kit = tables::kit;
 
-using art::pi;
+using std::numbers::pi;
 constexpr const char* group = "TG_Mesas";
 constexpr const char* label_font = "new_font";
 

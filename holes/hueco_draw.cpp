@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/table_hooks.h"
 #include "holes/hole_art.h"
 #include "holes/hole_labels.h"
 #include "core/hueco.h"
 #include "holes/system_tab.h"
-#include "machines/metro/metro_hints.h"
-#include "machines/poker/poker_hints.h"
 
 namespace {
 
@@ -75,15 +74,10 @@ void spin(engine::canvas& c, pinball_game& game, hueco& h, int f, double step = 
     draw(c, game, h, f, h.rot_feik);
 }
 
-void card_glows(pinball_game& game, hueco& h, engine::canvas& c) {
-    // The order the table has always called them in; each acts on its own card ids only.
-    poker_1_7(game, h, c);
-    poker_2_7(game, h, c);
-    poker_3_7(game, h, c);
-    poker_4_7(game, h, c);
-    poker_5_7(game, h, c);
-    poker_7_7(game, h, c);
-    poker_6_7(game, h, c);
+void machine_layer(pinball_game& game, hueco& h, engine::canvas& c,
+                   std::function<void(pinball_game&, hueco&, engine::canvas&)> machine_descriptor::*layer) {
+    const machine_descriptor* m = current_machine(game);
+    if (m && m->*layer) (m->*layer)(game, h, c);
 }
 
 void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
@@ -107,7 +101,7 @@ void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) 
     if (rule.layer != R::card_glows && one_short(g, rule.mesa, static_cast<int>(h.idd))) spin(c, game, h, one_short_ring);
     switch (rule.layer) {
         case R::jackpot_hints: Extra_jatppots(game, h, c); break;
-        case R::card_glows: card_glows(game, h, c); break;
+        case R::card_glows: machine_layer(game, h, c, &machine_descriptor::hints); break;
         case R::wheel_target:
             if (h.alarma_carnaval == 1) spin(c, game, h, glow);
             break;
@@ -125,10 +119,7 @@ void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& 
             h.sisoyjaja = 1;  // the landing on these tables reads it
         }
     } else if (rule.layer == R::stop_marks) {
-        regalos_facil_metro(game, h, c);
-        regalos_medio_metro(game, h, c);
-        regalos_dificil_metro(game, h, c);
-        regalos_loco_metro(game, h, c);
+        machine_layer(game, h, c, &machine_descriptor::marks);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "holes/system_tab.h"
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/round_services.h"
 #include "core/hueco.h"
 #include "holes/number_runs.h"
-#include "machines/poker/poker_cards.h"
 
 namespace {
 
@@ -150,24 +150,6 @@ const machine_block* block_of(int mesa) {
 
 bool in_rows(const rows& r, int idd) { return idd >= 1 && idd < static_cast<int>(r.size()); }
 
-// Card board of machine 12: each hole is the card of the Poker hole with the same id, counted
-// by rank (palo_2..palo_14, the ace 14) and by suit in the board's own order.
-void card_board_landing(globals& g, int idd) {
-    const poker_card* c = poker_card_of(idd);
-    if (!c || g.poker[idd] != 0) return;
-    g.poker[idd] = 1;
-    if (c->is_joker) {
-        g.poker[59] += 1;
-        return;
-    }
-    g.palo[c->rank == 1 ? 14 : c->rank] += 1;
-    static constexpr int board_suit[5] = {0, 1, 2, 4, 3};  // pijas, corazon, diamante, flor
-    g.color[board_suit[c->suit]] += 1;
-    static constexpr int bonus_holes[5] = {9, 33, 12, 36, 15};  // poker_54..poker_58
-    for (int k = 0; k < 5; ++k)
-        if (bonus_holes[k] == idd) g.poker[54 + k] += 1;
-}
-
 }  // namespace
 
 int layout_number(number_layout layout, int idd) {
@@ -206,7 +188,10 @@ double& jackpot_lamp_value(globals& g, jackpot_lamp l) {
     return g.Grand[l.i];
 }
 
-bool has_scoring_block(int mesa) { return mesa == 12 || block_of(mesa) != nullptr; }
+bool has_scoring_block(int mesa) {
+    const machine_descriptor* m = machine_of(mesa);
+    return (m && m->score_landing) || block_of(mesa) != nullptr;
+}
 
 hole_row scoring_row(int mesa, int idd) {
     hole_row row;
@@ -221,8 +206,8 @@ hole_row scoring_row(int mesa, int idd) {
 
 void System_tab(globals& g, int idd, double& reala) {
     const int mesa = static_cast<int>(g.mesa);
-    if (mesa == 12) {
-        card_board_landing(g, idd);
+    if (const machine_descriptor* m = machine_of(g.mesa); m && m->score_landing) {
+        m->score_landing(g, idd);
         return;
     }
     const machine_block* b = block_of(mesa);

@@ -1,16 +1,18 @@
 #pragma once
 // What every painter of the game's art starts from: the sprite's box, origin, frames, texture
-// group and touch mask in one call, and the one value of pi. The drawing motifs are in
-// tables/art_kit.h.
+// group and touch mask in one call, and the star outline that every layer's art draws. The other
+// drawing motifs are in tables/art_kit.h.
 #include <functional>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/paint.h"
 #include "engine/resources.h"
 
 namespace art {
-
-inline constexpr double pi = 3.14159265358979323846;
 
 // A sprite `w` x `h` with its origin at (xo, yo); the painter and any mask numbers are set after
 // (or passed here). `group` "" for sprites every room needs at once.
@@ -38,6 +40,19 @@ inline engine::sprite_def circle_sprite(std::string name, int w, int h, double x
     d.cy = cy;
     d.radius = r;
     return d;
+}
+
+// A star of `points` points between radii `r_out` and `r_in` about (cx, cy), one point up at
+// rotation 0.
+inline std::vector<engine::pt> star(double cx, double cy, double r_out, double r_in, int points,
+                                    double rot_deg = 0) {
+    std::vector<engine::pt> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = i % 2 ? r_in : r_out;
+        const double a = (rot_deg + 180.0 * i / points) * std::numbers::pi / 180 - std::numbers::pi / 2;
+        v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return v;
 }
 
 }  // namespace art

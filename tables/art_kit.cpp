@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "resources/art_kit.h"
 
@@ -10,7 +11,7 @@ namespace tables::kit {
 namespace {
 
 pt turn(double x, double y, double deg) {
-    const double a = deg * art::pi / 180, c = std::cos(a), s = std::sin(a);
+    const double a = deg * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
     return {x * c + y * s, -x * s + y * c};
 }
 
@@ -45,17 +46,7 @@ inline void over(rgba& d, rgba c, double cov) {
 std::vector<pt> ngon(double cx, double cy, double r, int n, double rot_deg) {
     std::vector<pt> v;
     for (int i = 0; i < n; ++i) {
-        const double a = (rot_deg + 360.0 * i / n) * art::pi / 180 - art::pi / 2;
-        v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return v;
-}
-
-std::vector<pt> star(double cx, double cy, double r_out, double r_in, int points, double rot_deg) {
-    std::vector<pt> v;
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 ? r_in : r_out;
-        const double a = (rot_deg + 180.0 * i / points) * art::pi / 180 - art::pi / 2;
+        const double a = (rot_deg + 360.0 * i / n) * std::numbers::pi / 180 - std::numbers::pi / 2;
         v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
     }
     return v;
@@ -64,7 +55,7 @@ std::vector<pt> star(double cx, double cy, double r_out, double r_in, int points
 std::vector<pt> ellipse_pts(double cx, double cy, double rx, double ry, double rot_deg, int n) {
     std::vector<pt> v;
     for (int i = 0; i < n; ++i) {
-        const double a = 2 * art::pi * i / n;
+        const double a = 2 * std::numbers::pi * i / n;
         const pt q = turn(rx * std::cos(a), ry * std::sin(a), rot_deg);
         v.push_back({cx + q.x, cy + q.y});
     }
@@ -136,7 +127,7 @@ void bevel_panel(image& img, double x, double y, double w, double h, double r, r
 void heart(image& img, double cx, double cy, double s, rgba c, double rot_deg) {
     std::vector<pt> v;
     for (int i = 0; i < 64; ++i) {
-        const double t = 2 * art::pi * i / 64;
+        const double t = 2 * std::numbers::pi * i / 64;
         const double x = 16 * std::pow(std::sin(t), 3);
         const double y = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
         v.push_back({x, y + 2});
@@ -168,8 +159,8 @@ void banana(image& img, double cx, double cy, double s, double rot_deg) {
     const double R = s * 0.75;
     for (int i = 0; i <= 24; ++i) {
         const double t = i / 24.0;
-        const double a = (-55 + 110 * t) * art::pi / 180;
-        const double w = s * 0.15 * std::pow(std::sin(art::pi * t), 0.6) + s * 0.015;
+        const double a = (-55 + 110 * t) * std::numbers::pi / 180;
+        const double w = s * 0.15 * std::pow(std::sin(std::numbers::pi * t), 0.6) + s * 0.015;
         const double x = R * std::sin(a), y = -R * std::cos(a) + R * 0.8;
         const double nx = std::sin(a), ny = -std::cos(a);
         outer.push_back({x + nx * w * 0.3, y + ny * w * 0.3});
@@ -188,7 +179,7 @@ void leaf(image& img, double cx, double cy, double len, double wid, double rot_d
     std::vector<pt> a, b;
     for (int i = 0; i <= 20; ++i) {
         const double t = i / 20.0;
-        const double w = wid / 2 * std::sin(art::pi * t) * (1 - 0.3 * t);
+        const double w = wid / 2 * std::sin(std::numbers::pi * t) * (1 - 0.3 * t);
         const double x = -len / 2 + len * t;
         a.push_back({x, -w});
         b.push_back({x, w});
@@ -316,7 +307,7 @@ void ghost(image& img, double cx, double cy, double s, rgba c) {
     std::vector<pt> v;
     const double r = s * 0.4;
     for (int i = 0; i <= 16; ++i) {
-        const double a = art::pi + art::pi * i / 16;
+        const double a = std::numbers::pi + std::numbers::pi * i / 16;
         v.push_back({cx + r * std::cos(a), cy - s * 0.05 + r * std::sin(a)});
     }
     v.push_back({cx + r, cy + s * 0.4});
@@ -335,11 +326,11 @@ void ghost(image& img, double cx, double cy, double s, rgba c) {
 void chomper(image& img, double cx, double cy, double r, double mouth_deg, double facing_deg, rgba c) {
     std::vector<pt> v{{cx, cy}};
     for (int i = 0; i <= 40; ++i) {
-        const double a = (facing_deg + mouth_deg / 2 + (360 - mouth_deg) * i / 40.0) * art::pi / 180;
+        const double a = (facing_deg + mouth_deg / 2 + (360 - mouth_deg) * i / 40.0) * std::numbers::pi / 180;
         v.push_back({cx + r * std::cos(a), cy - r * std::sin(a)});
     }
     img.fill_polygon(v, c);
-    const double ea = (facing_deg + 70) * art::pi / 180;
+    const double ea = (facing_deg + 70) * std::numbers::pi / 180;
     img.fill_circle(cx + r * 0.5 * std::cos(ea), cy - r * 0.5 * std::sin(ea), r * 0.1, rgba{20, 20, 20});
 }
 
@@ -389,11 +380,11 @@ void coin(image& img, double cx, double cy, double r) {
 void mask(image& img, double cx, double cy, double s, rgba c, rgba trim) {
     std::vector<pt> v;
     for (int i = 0; i <= 30; ++i) {
-        const double t = art::pi * i / 30;  // upper edge, left to right
+        const double t = std::numbers::pi * i / 30;  // upper edge, left to right
         v.push_back({-0.5 * std::cos(t), -0.16 - 0.1 * std::sin(t * 2) * 0.5 - 0.05 * std::sin(t)});
     }
     for (int i = 0; i <= 30; ++i) {
-        const double t = art::pi * i / 30;  // lower edge, right to left, dipping at the nose
+        const double t = std::numbers::pi * i / 30;  // lower edge, right to left, dipping at the nose
         const double x = 0.5 * std::cos(t);
         v.push_back({x, 0.14 + 0.08 * std::sin(t) - 0.12 * std::exp(-x * x * 60)});
     }
@@ -499,7 +490,7 @@ void stripes(image& img, double l, double t, double r, double b, double period, 
     auto& px = img.pixels();
     const int W = img.width();
     const double k = img.scale();
-    const double a = angle_deg * art::pi / 180, ca = std::cos(a) / (k * period), sa = std::sin(a) / (k * period);
+    const double a = angle_deg * std::numbers::pi / 180, ca = std::cos(a) / (k * period), sa = std::sin(a) / (k * period);
     const double edge = 1.0 / (k * period);  // one pixel in stripe units
     for (int y = s.y0; y < s.y1; ++y) {
         double u = (s.x0 + 0.5) * ca + (y + 0.5) * sa;
@@ -522,10 +513,10 @@ void radial_rays(image& img, double cx, double cy, double l, double t, double r,
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x) {
             const double dx = (x + 0.5) / k - cx, dy = (y + 0.5) / k - cy;
-            double u = (std::atan2(dy, dx) * 180 / art::pi + rot_deg) / 360.0 * rays;
+            double u = (std::atan2(dy, dx) * 180 / std::numbers::pi + rot_deg) / 360.0 * rays;
             u -= std::floor(u);
             const double dist = std::sqrt(dx * dx + dy * dy) * k;  // pixels from the centre
-            const double edge_u = rays / (2 * art::pi * std::max(1.0, dist));
+            const double edge_u = rays / (2 * std::numbers::pi * std::max(1.0, dist));
             const double d = std::min(std::abs(u - 0.5), std::min(u, 1 - u));
             const double cov = u < 0.5 ? std::min(1.0, 0.5 + d / edge_u) : std::max(0.0, 0.5 - d / edge_u);
             if (cov > 0) over(px[static_cast<std::size_t>(y) * W + x], c, cov);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/art_kit.h"
 #include "engine/paint.h"
 
 namespace tables::kit {
@@ -30,7 +31,7 @@ struct dice {
 };
 
 std::vector<pt> ngon(double cx, double cy, double r, int n, double rot_deg = 0);
-std::vector<pt> star(double cx, double cy, double r_out, double r_in, int points, double rot_deg = 0);
+using art::star;
 std::vector<pt> ellipse_pts(double cx, double cy, double rx, double ry, double rot_deg = 0, int n = 48);
 // Turns and moves a shape given around (0, 0).
 std::vector<pt> place(const std::vector<pt>& shape, double cx, double cy, double scale, double rot_deg = 0);

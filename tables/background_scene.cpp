@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "engine/resources.h"
 #include "engine/room.h"
@@ -33,7 +34,7 @@ double fallback_radius(std::string_view object) {
 
 engine::pt turn(double x, double y, double angle_deg) {
     // Counter-clockwise on screen, with y growing downward.
-    const double a = angle_deg * art::pi / 180, c = std::cos(a), s = std::sin(a);
+    const double a = angle_deg * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
     return {x * c + y * s, -x * s + y * c};
 }
 

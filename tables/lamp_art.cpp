@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ std::vector<pt> shape_pts(shape s, double cx, double cy, double r) {
         case shape::heart: {
             std::vector<pt> v;
             for (int i = 0; i < 64; ++i) {
-                const double t = 2 * art::pi * i / 64;
+                const double t = 2 * std::numbers::pi * i / 64;
                 const double x = 16 * std::pow(std::sin(t), 3);
                 const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
                 v.push_back({cx + x * r / 16.5, cy - y * r / 16.5 - r * 0.08});
@@ -110,7 +111,7 @@ std::vector<pt> shape_pts(shape s, double cx, double cy, double r) {
                                    {cx - h + k, cy - h + k}};
             for (int q = 0; q < 4; ++q)
                 for (int i = 0; i <= 6; ++i) {
-                    const double a = -art::pi / 2 + q * art::pi / 2 + (art::pi / 2) * i / 6;
+                    const double a = -std::numbers::pi / 2 + q * std::numbers::pi / 2 + (std::numbers::pi / 2) * i / 6;
                     v.push_back({centres[q].x + k * std::cos(a), centres[q].y + k * std::sin(a)});
                 }
             return v;

@@ -2,6 +2,7 @@
 // gilded rim with bulb sockets, and a fixed pointer on top. The numbers, the lit bulbs of the
 // flags and the hub's readout are drawn over it every frame, turning with the wheel.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/game.h"
@@ -29,7 +30,7 @@ constexpr double centre = size / 2.0;
 
 // The point at `r` from the centre, `deg` counter-clockwise from straight up.
 pt polar(double cx, double cy, double r, double deg) {
-    const double a = deg * art::pi / 180;
+    const double a = deg * std::numbers::pi / 180;
     return {cx - r * std::sin(a), cy - r * std::cos(a)};
 }
 

@@ -6,6 +6,7 @@
 #include "core/machine.h"
 #include "core/round_actions.h"
 #include "machines/machine_kit.h"
+#include "machines/metro/metro_hints.h"
 #include "machines/metro/metro_system.h"
 
 namespace {
@@ -14,6 +15,14 @@ void round_gifts(pinball_game& game) {
     _reset_idmetro(game);
     game.rng.randomize();
     arm_all_named(game, "logica_metro", 0, 1);
+}
+
+// The stop marks of the four levels' routes.
+void stop_marks(pinball_game& game, hueco& h, engine::canvas& c) {
+    regalos_facil_metro(game, h, c);
+    regalos_medio_metro(game, h, c);
+    regalos_dificil_metro(game, h, c);
+    regalos_loco_metro(game, h, c);
 }
 
 const machine_registrar registered{{
@@ -32,6 +41,7 @@ const machine_registrar registered{{
     .settle_after = _reset_idmetro,
     .voices = true,
     .ghost_zeros = true,
+    .marks = stop_marks,
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "machines/metro/metro_routes.h"
 
+#include "core/startup.h"
+
 #include "core/game.h"
 
 namespace {
@@ -26,3 +28,10 @@ void metro_init_config(pinball_game& game) {
     fill(g.metro_dificil, g.metro_dificil_count, dificil_routes);
     fill(g.metro_loco, g.metro_loco_count, loco_routes);
 }
+
+namespace {
+[[maybe_unused]] const bool at_startup = [] {
+    add_machine_startup(metro_init_config);
+    return true;
+}();
+}  // namespace

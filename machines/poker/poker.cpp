@@ -7,6 +7,7 @@
 #include "core/table_hooks.h"
 #include "machines/poker/controles.h"
 #include "machines/poker/poker_cards.h"
+#include "machines/poker/poker_hints.h"
 #include "machines/poker/poker_payout.h"
 
 namespace {
@@ -27,6 +28,17 @@ void round_cards(pinball_game& game) {
 }
 
 void reset(pinball_game& game) { Poker_Reset(game); }
+
+// The card glows, in the order the table has always called them; each acts on its own card ids.
+void card_glows(pinball_game& game, hueco& h, engine::canvas& c) {
+    poker_1_7(game, h, c);
+    poker_2_7(game, h, c);
+    poker_3_7(game, h, c);
+    poker_4_7(game, h, c);
+    poker_5_7(game, h, c);
+    poker_7_7(game, h, c);
+    poker_6_7(game, h, c);
+}
 
 // The hole's alarm 3 catches its card.
 [[maybe_unused]] const bool plugged = [] {
@@ -50,6 +62,7 @@ const machine_registrar registered{{
     .room_start = reset,
     .card_field = true,
     .ghost_zeros = true,
+    .hints = card_glows,
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/paint.h"
@@ -10,7 +11,7 @@ using engine::rgba;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using std::numbers::pi;
 const rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
 
 // Painted area in pixels: the sum of the alpha.
