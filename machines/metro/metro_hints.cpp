@@ -5,15 +5,12 @@
 #include "core/game.h"
 #include "holes/hole_art.h"
 #include "core/hueco.h"
+#include "machines/metro/logica_metro.h"
 
 bool metro_stop_marked(const globals& g, const std::vector<std::vector<int>>& table, double count, int idd) {
-    const double set = g.estilometro;
-    if (set < 1 || set > count || set != static_cast<int>(set)) return false;
-    const auto s = static_cast<std::size_t>(set);
-    if (s >= table.size()) return false;
-    const std::vector<int>& route = table[s];
-    if (std::find(route.begin(), route.end(), idd) == route.end()) return false;
-    for (int station : route) {
+    const std::vector<int>* route = metro::current_route(table, count, g.estilometro);
+    if (!route || std::find(route->begin(), route->end(), idd) == route->end()) return false;
+    for (int station : *route) {
         if (station == idd) continue;
         if (station < 1 || station >= static_cast<int>(g.idmetro.size()) || g.idmetro[station] != 1) return false;
     }
