@@ -174,4 +174,16 @@ TEST_F(HintMarks, PassRunsFiveFramesAfterTheWheelRests) {
     EXPECT_EQ(hole(2)->alarma_carnaval, 1);
 }
 
+TEST_F(HintMarks, FirstPassAfterEntryReadsTheFlagsAsTheyStand) {
+    // Entering a table clears counters 1 to 14 only: D keeps 8, 15 and 16 and misses 6.
+    h->goto_room("Pinball_Metro");
+    for (int k : {15, 22, 23}) g().fruta[static_cast<std::size_t>(k)] = 1;
+    g().deboestar = 2;
+    h->goto_room("Pinball_Carnaval");
+    h->run(59);
+    EXPECT_EQ(hole(4)->alarma_carnaval, 0);
+    h->run(1);
+    EXPECT_EQ(hole(4)->alarma_carnaval, 1);  // four steps from 2 reach 6
+}
+
 }  // namespace
