@@ -142,13 +142,13 @@ void paint_button(image& im, int) {
     tables::kit::bevel_panel(im, x, y, w, h, r, rgb(40, 170, 90), rgb(10, 70, 35), 5);
     im.stroke_round_rect(x, y, w, h, r, 5, rgb(255, 204, 64));
     // The gift box.
-    const double gx = 62, gy = 60;
+    const double gx = 52, gy = 62;
     im.fill_rect(gx - 26, gy - 12, 52, 36, rgb(220, 40, 60));
     im.fill_rect(gx - 30, gy - 22, 60, 14, rgb(240, 70, 90));
     im.fill_rect(gx - 5, gy - 22, 10, 46, rgb(255, 214, 80));
     im.fill_circle(gx - 10, gy - 28, 9, rgb(255, 214, 80));
     im.fill_circle(gx + 10, gy - 28, 9, rgb(255, 214, 80));
-    tables::kit::title_text(im, 178, 62, "CÓDIGO", "", 44, rgb(255, 255, 255), rgb(10, 60, 30), 4, rgba{0, 0, 0, 110});
+    tables::kit::title_text(im, 183, 62, "CÓDIGO", "", 40, rgb(255, 255, 255), rgb(10, 60, 30), 4, rgba{0, 0, 0, 110});
 }
 
 const engine::sprite_registrar r_button{

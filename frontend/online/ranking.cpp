@@ -245,15 +245,16 @@ void obj_ranking::on_draw_gui(engine::canvas& c) {
         return;
     }
     c.state.h = engine::halign::center;
+    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, engine::make_color_rgb(60, 10, 30), a, false);
+    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, gold, a, true);
     c.text(600, 200 - scroll, "Top 100 Global", 1.2, 1.2, 0, engine::c_yellow, a);
-    c.line(200, 255 - scroll, 1000, 255 - scroll, 4, gold, a);
     for (int i = 0; i < 100; ++i) {
         const double y = 300 + 100.0 * i - scroll;
         if (y < -60 || y > 2792) continue;
         // Alternate bands and the podium's medal colours, so a row reads across the screen.
         const int band = i < 3 ? (i == 0 ? gold : i == 1 ? engine::c_silver : engine::make_color_rgb(205, 127, 50))
                                : (i % 2 ? engine::make_color_rgb(40, 20, 70) : engine::make_color_rgb(25, 12, 45));
-        c.round_rect(30, y - 44, 1170, y + 44, 18, band, a * (i < 3 ? 0.35 : 0.8), false);
+        c.round_rect(30, y - 44, 1170, y + 44, 18, band, a * (i < 3 ? 0.45 : 1), false);
         c.state.h = engine::halign::left;
         fitted(50, y, std::to_string(i + 1) + ". " + gm.g.rankname[i] + ":", engine::c_yellow);
         c.state.h = engine::halign::right;

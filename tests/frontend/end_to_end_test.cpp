@@ -78,20 +78,25 @@ constexpr const char* ver_video = "tap 600 1501";
 constexpr const char* misterio_taken = "SELECTOR >> Press idddd=8";
 
 TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
-    // First run: the welcome overlay, a tap, the loading room, the menu, the Monkey tile, the
-    // Monkey table with its tutorial walked through (taps and a real pull of the lever).
+    // First run: the welcome overlay, a tap, the loading room, the menu with its name prompt
+    // ("OK" keeps the proposed "Anonimo"), the Monkey tile, the Monkey table with its tutorial
+    // walked through (taps and a real pull of the lever).
     const std::string first =
         "20 shot " + shot("front_welcome.png") + "\n"
         "45 tap 600 1500\n"
-        "150 shot " + shot("front_menu.png") + "\n"
-        "160 tap 200 570\n"
-        "240 tap 600 1200\n"
-        "285 tap 600 1200\n"
-        "320 drag 600 1000 600 1200 10\n"
-        "380 tap 600 1200\n";
-    nlohmann::json s = play(first, "--date 2026-03-10 --frames 470");
+        "160 shot " + shot("front_name_prompt.png") + "\n"
+        "165 tap 368 1687\n"
+        "190 shot " + shot("front_menu.png") + "\n"
+        "200 tap 200 570\n"
+        "280 tap 600 1200\n"
+        "325 tap 600 1200\n"
+        "360 drag 600 1000 600 1200 10\n"
+        "420 tap 600 1200\n";
+    nlohmann::json s = play(first, "--date 2026-03-10 --frames 510");
     ASSERT_TRUE(s.is_object()) << err;
     EXPECT_EQ(s["room"], "Pinball_Monkey");
+    EXPECT_EQ(s["name"], "Anonimo");
+    EXPECT_NE(save().find("Name=\"Anonimo\""), std::string::npos) << save();
     EXPECT_EQ(s["tutorial_visto"], 1);
     EXPECT_NE(save().find("tutorial_visto=1"), std::string::npos);
     EXPECT_NE(err.find("SELECTOR >> Press idddd=1 _idx=0"), std::string::npos);
@@ -102,9 +107,9 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     // button leaves for the menu through the loading room.
     const std::string back =
         first +
-        "480 tap 60 2655\n"
-        "640 shot " + shot("front_back_menu.png") + "\n";
-    s = play(back, "--date 2026-03-10 --frames 650", "B");
+        "520 tap 60 2655\n"
+        "680 shot " + shot("front_back_menu.png") + "\n";
+    s = play(back, "--date 2026-03-10 --frames 690", "B");
     ASSERT_TRUE(s.is_object()) << err;
     EXPECT_EQ(s["room"], "Menu");
     EXPECT_EQ(s["tutorial_visto"], 1);
@@ -139,7 +144,8 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     EXPECT_EQ(s["pelotitaskin"], 7);
     EXPECT_EQ(s["room"], "Pinball_Monkey");
     EXPECT_EQ(s["saldo"], 10200);
-    for (const char* f : {"front_welcome.png", "front_menu.png", "front_back_menu.png", "front_daily.png", "front_shop.png"})
+    for (const char* f : {"front_welcome.png", "front_name_prompt.png", "front_menu.png", "front_back_menu.png",
+                          "front_daily.png", "front_shop.png"})
         EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
 }
 

@@ -43,9 +43,13 @@ protected:
     pinball_game& game() { return h->game(); }
     globals& g() { return h->g(); }
 
-    // Straight into the main menu, its tiles numbered and their progress computed.
+    // A returning player's save: the menu's id object then asks for no name.
+    static std::string named_save() { return "[Usuario]\nName=\"Jugador\"\nID=\"7\"\n"; }
+
+    // Straight into the main menu of a returning player, its tiles numbered and their progress
+    // computed.
     void at_menu() {
-        if (!h) boot();
+        if (!h) boot(named_save());
         h->goto_room("Menu");
         h->run(16);
     }

@@ -56,7 +56,7 @@ TEST_F(selector, progress_per_machine_from_hand_set_flags) {
 }
 
 TEST_F(selector, a_finger_still_down_from_the_room_before_starts_nothing) {
-    boot();
+    boot(named_save());
     h->press(200, 570);  // where the Monkey tile will be
     h->goto_room("Menu");
     h->run(60);

@@ -14,9 +14,12 @@ namespace test {
 
 // Runs the binary in `dir` with `args` (no display, no sound device), its standard output and
 // error in out.txt and err.txt there. The exit status; -1 when it did not exit by itself.
+// Unless `args` names a server, the game's requests go to a closed port on 127.0.0.1 and fail
+// at once: a test never reaches out of the machine.
 inline int run_binary(const std::filesystem::path& dir, const std::string& args) {
+    const std::string server = args.find("--server") == std::string::npos ? "--server http://127.0.0.1:9 " : "";
     const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                            std::string(PINBALL_BINARY) + "' " + args + " > out.txt 2> err.txt";
+                            std::string(PINBALL_BINARY) + "' " + server + args + " > out.txt 2> err.txt";
     const int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }

@@ -155,6 +155,8 @@ void server::pause(int ms) {
 
 void server::routes() {
     http_->set_payload_max_length(opt_.max_body);
+    // One request per connection: a stop never waits for an idle kept-alive client.
+    http_->set_keep_alive_max_count(1);
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         const std::string line = req.method + " " + req.target;
         std::function<void(const std::string&)> log;
