@@ -193,19 +193,9 @@ void deco_04::on_released() {
 void deco_04::on_web(const engine::web_event& e) {
     auto& gm = game();
     if (paso == 1 && static_cast<double>(e.id) == bonid) {
-        if (e.status == 0) {
-            online::store_download(gm, list_file, e.result);
-            engine::debug("Carga exitosa");
-            paso = 0;
-            descargando = false;
-        } else if (e.status < 0) {
-            engine::debug("Error de conexión");
-            paso = 0;
-            descargando = false;
-        } else {
-            engine::debug("Cargando");
-            descargando = false;  // a new tap starts another download
-        }
+        // In progress counts as no longer under way: a new tap starts another download.
+        if (online::take_download(gm, e, list_file) != online::download_step::loading) paso = 0;
+        descargando = false;
     }
     if (codigo >= 0 && static_cast<double>(e.id) == codigo && e.status != 1) {
         codigo = -1;

@@ -1,6 +1,7 @@
 #include "frontend/online/online_web.h"
 
 #include "core/game.h"
+#include "engine/log.h"
 #include "frontend/online/url_encode.h"
 
 namespace online {
@@ -26,6 +27,20 @@ bool reply_ok(std::string_view text) { return text.substr(0, 2) == "OK"; }
 void store_download(pinball_game& game, std::string_view local_file, std::string_view text) {
     game.files.remove(local_file);
     game.files.write_text(local_file, text);
+}
+
+download_step take_download(pinball_game& game, const engine::web_event& e, std::string_view local_file) {
+    if (e.status == 0) {
+        store_download(game, local_file, e.result);
+        engine::debug("Carga exitosa");
+        return download_step::done;
+    }
+    if (e.status < 0) {
+        engine::debug("Error de conexión");
+        return download_step::failed;
+    }
+    engine::debug("Cargando");
+    return download_step::loading;
 }
 
 }  // namespace online

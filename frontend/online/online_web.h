@@ -6,6 +6,9 @@
 #include <string_view>
 
 class pinball_game;
+namespace engine {
+struct web_event;
+}
 
 namespace online {
 
@@ -21,5 +24,11 @@ std::int64_t upload(pinball_game& game, std::string_view fname, std::string_view
 bool reply_ok(std::string_view text);
 // A download's reply replaces the local copy, unchanged.
 void store_download(pinball_game& game, std::string_view local_file, std::string_view text);
+
+// A download's event as every handler takes it: a done one (status 0, whatever the page)
+// replaces `local_file`; each writes its progress word ("Carga exitosa", "Error de conexión",
+// "Cargando").
+enum class download_step { done, failed, loading };
+download_step take_download(pinball_game& game, const engine::web_event& e, std::string_view local_file);
 
 }  // namespace online

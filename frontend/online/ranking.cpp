@@ -129,17 +129,13 @@ void obj_ranking::on_destroy() {
 void obj_ranking::on_web(const engine::web_event& e) {
     auto& gm = game();
     if (paso == 1 && static_cast<double>(e.id) == getid) {
-        if (e.status == 0) {
-            online::store_download(gm, local_file, e.result);
-            engine::debug("Carga exitosa");
-            alarm[0] = 1;
-        } else if (e.status < 0) {
-            engine::debug("Error de conexión");
-            paso = 0;
-            mensaje = "Error al Cargar";
-        } else {
-            engine::debug("Cargando");
-            mensaje = "Cargando...";
+        switch (online::take_download(gm, e, local_file)) {
+            case online::download_step::done: alarm[0] = 1; break;  // merged next frame
+            case online::download_step::failed:
+                paso = 0;
+                mensaje = "Error al Cargar";
+                break;
+            case online::download_step::loading: mensaje = "Cargando..."; break;
         }
     } else if (paso == 2 && static_cast<double>(e.id) == putid) {
         // A reply without any text leaves the overlay waiting; a failed request does not.

@@ -75,15 +75,10 @@ void usuario::on_alarm(int n) {
 void usuario::on_web(const engine::web_event& e) {
     auto& gm = game();
     if (paso == 1 && static_cast<double>(e.id) == getid) {
-        if (e.status == 0) {
-            online::store_download(gm, counter_file, e.result);
-            engine::debug("Carga exitosa");
-            alarm[1] = 1;
-        } else if (e.status < 0) {
-            engine::debug("Error de conexión");
-            paso = 0;
-        } else {
-            engine::debug("Cargando");
+        switch (online::take_download(gm, e, counter_file)) {
+            case online::download_step::done: alarm[1] = 1; break;  // the id is taken next frame
+            case online::download_step::failed: paso = 0; break;
+            case online::download_step::loading: break;
         }
     } else if (paso == 2 && static_cast<double>(e.id) == putid && e.status != 1) {
         paso = 0;

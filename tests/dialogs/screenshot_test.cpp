@@ -91,11 +91,16 @@ TEST_F(Screenshots, TableAlone) {
 
 TEST_F(Screenshots, MenuHeader) {
     gm->g.saldo = 2.5e18;
-    gm->g.name = "Mariana";
-    gm->g.user = "41";
+    // The player as the menu's id object reads them from the save.
+    gm->ini.open("savedata.ini");
+    gm->ini.write_string("Usuario", "Name", "Mariana");
+    gm->ini.write_string("Usuario", "ID", "41");
+    gm->ini.close();
     ASSERT_NE(engine::find_room("Menu"), nullptr);
     gm->goto_room("Menu");
     step(2);
+    EXPECT_EQ(gm->g.name.value_or(""), "Mariana");
+    EXPECT_EQ(gm->g.user, "41");
     if (!gm->exists<PUNTAJE_MENU>()) gm->create<PUNTAJE_MENU>(600, 170);
     shoot("menu_header", {{688, 188, "the coin", gold}, {600, 340, "the daily bonus plate", gold}});
 }

@@ -151,7 +151,8 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
 
 TEST_F(front_door, after_a_round_the_menu_offers_the_doubled_daily_bonus_a_second_after_the_entry) {
     ads = "fill";
-    const std::string returning = "[save1]\ntutorial_visto=1\n";
+    // A returning player: a name (so the menu asks for none), the start balance, the tutorial seen.
+    const std::string returning = "[Usuario]\nName=\"Jugador\"\n[save1]\nsaldo 1=10000\ntutorial_visto=1\n";
     // The first visit to the menu, before any round, starts more than a second before the tap on
     // the Monkey tile: the tile takes it, so no offer stood in the way.
     fresh_folder("D", returning);
@@ -207,7 +208,8 @@ TEST_F(front_door, after_a_round_the_menu_offers_the_doubled_daily_bonus_a_secon
 
 TEST_F(front_door, a_bonus_claimed_earlier_today_is_not_offered_after_a_round) {
     ads = "fill";
-    const std::string claimed_today = "[save1]\ntutorial_visto=1\ndaily_bonus_day=20260310\n";
+    const std::string claimed_today =
+        "[Usuario]\nName=\"Jugador\"\n[save1]\nsaldo 1=10000\ntutorial_visto=1\ndaily_bonus_day=20260310\n";
     fresh_folder("D", claimed_today);
     nlohmann::json s = play(round_then_menu, "--date 2026-03-10 --frames 3000");
     ASSERT_TRUE(s.is_object()) << err;
