@@ -18,7 +18,10 @@ def layout(variant=None):
     pw, ph = 1500, 3500
     lever = (1420, 3420)
     t = K.Table(ROOM, pw, ph)
-    K.frame_and_lane(t, c_line=851, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485)
+    # The lane's inner wall and its gate stand 60 px lower than on the other tables: balls falling
+    # from the board's corner of the field onto a higher gate could freeze between it and the
+    # wall's cap.
+    K.frame_and_lane(t, c_line=851, lever=lever, disp=(1420, 2960), lane_face=1345, right_face=1485, wall_drop=60)
     rows = v["rows"]
     # Card ids in the order the holes stand, row by row (a card may stand in any row).
     order = v.get("ide_order") or list(range(1, 54))
@@ -92,12 +95,12 @@ VARIANT["rows"] = K.tuned_rows(__file__, VARIANT["rows"])
 # Hardly a ball comes down at the left ends of the third, fourth and fifth rows (the corners
 # above carry the balls to the right): those four cards stand on the conveyor instead.
 if [len(r[1]) for r in VARIANT["rows"]] == [8, 7, 8, 7, 8, 7, 8]:
-    moved = []
     for r, cut in ((2, 2), (3, 1), (4, 1)):
         y, xs = VARIANT["rows"][r]
         VARIANT["rows"][r] = (y, xs[cut:])
     y7 = VARIANT["rows"][-1][0]
     VARIANT["rows"][-1] = (y7, [(round(100 + (1240 - 100) * k / 11), 0) for k in range(12)])
-    # row by row: 1-8, 9-15, 18-23, 25-30, 32-38, 39-45, then the conveyor with 16, 17, 24, 31
+# row by row: 1-8, 9-15, 18-23, 25-30, 32-38, 39-45, then the conveyor with 16, 17, 24, 31
+if [len(r[1]) for r in VARIANT["rows"]] == [8, 7, 6, 6, 7, 7, 12]:
     VARIANT["ide_order"] = (list(range(1, 16)) + list(range(18, 24)) + list(range(25, 31)) + list(range(32, 46)) +
                             [46, 16, 47, 17, 48, 24, 49, 31, 50, 51, 52, 53])
