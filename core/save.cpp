@@ -31,40 +31,59 @@ void scr_save_saldo(pinball_game& game) {
     game.ini.close();
 }
 
+namespace {
+constexpr std::string_view broken_copy = "savedata.bad";
+}  // namespace
+
 double scr_read_saldo(const engine::ini_access& f, double def) {
     double level = save_keys::read(f, save_keys::tipo_menu);
     if (!is_level(level)) level = save_keys::tipo_menu.def;
     return f.read_real(save_keys::sec_save1, save_keys::saldo(level).key, def);
 }
 
-bool scr_save_file_usable(const engine::storage& st, std::string_view name) {
+save_file_state scr_save_file_state(const engine::storage& st, std::string_view name) {
+    save_file_state s;
+    s.folder = st.is_folder(name);
     const auto text = st.read_text(name);
-    if (!text) return false;
-    if (text->find('\0') != std::string::npos) return false;
-    bool any = false;
-    std::size_t pos = 0;
-    while (pos <= text->size()) {
-        std::size_t end = text->find('\n', pos);
-        if (end == std::string::npos) end = text->size();
-        const std::string_view line = trim(std::string_view(*text).substr(pos, end - pos));
-        pos = end + 1;
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        const bool section = line.front() == '[' && line.back() == ']';
-        // Every file the game writes opens with a section; a key before any section, or a line
-        // that is neither, means the text is not ours.
-        if (!section && (!any || line.find('=') == std::string_view::npos)) return false;
-        any = true;
-    }
-    return any;
+    if (!text) return s;
+    s.present = true;
+    s.blank = trim(*text).empty();
+    engine::ini_parse_stats stats;
+    engine::ini_document::parse(*text, &stats);
+    // A stray byte or line is skipped; a file that is mostly not ours is not read as a save.
+    s.readable = stats.lines > 0 && stats.bad * 2 < stats.lines;
+    s.bad_lines = stats.bad;
+    return s;
 }
 
-bool scr_save_restore_from_backup(pinball_game& game) {
+bool scr_save_file_usable(const engine::storage& st, std::string_view name) {
+    const save_file_state s = scr_save_file_state(st, name);
+    return s.present && !s.blank && s.readable;
+}
+
+save_restore scr_save_restore_from_backup(pinball_game& game) {
     auto& st = game.files;
-    if (scr_save_file_usable(st, save_keys::savedata) || !st.exists(save_keys::backup)) return false;
-    // Keep a broken file for a look later rather than throwing it away.
-    const auto text = st.read_text(save_keys::savedata);
-    if (text && !trim(*text).empty()) st.copy(save_keys::savedata, "savedata.bad");
-    return st.copy(save_keys::backup, save_keys::savedata);
+    const save_file_state save = scr_save_file_state(st, save_keys::savedata);
+    if (save.folder) return save_restore::save_is_folder;  // nothing can be written there; the backup stays
+    const bool has_text = save.present && !save.blank;
+    const auto keep_broken_copy = [&] {
+        // Kept for a look later rather than thrown away.
+        if (has_text) st.copy(save_keys::savedata, broken_copy);
+    };
+    // Readable data is never replaced by an older copy: a stray byte or line is skipped, and a
+    // lost balance alone comes back from the backup's balance key at start-up.
+    if (has_text && save.readable) {
+        if (save.bad_lines == 0) return save_restore::kept;
+        keep_broken_copy();
+        return save_restore::kept_skipping_bad_lines;
+    }
+    const save_file_state bak = scr_save_file_state(st, save_keys::backup);
+    if (!(bak.present && !bak.blank && bak.readable)) {
+        keep_broken_copy();
+        return has_text ? save_restore::read_as_far_as_it_goes : save_restore::kept;
+    }
+    keep_broken_copy();
+    return st.copy(save_keys::backup, save_keys::savedata) ? save_restore::restored : save_restore::kept;
 }
 
 void scr_save_atomic_backup(pinball_game& game) {

@@ -12,26 +12,33 @@
 namespace sk = save_keys;
 
 namespace {
+
 std::vector<void (*)(pinball_game&)>& machine_startup() {
     static std::vector<void (*)(pinball_game&)> steps;
     return steps;
 }
-}  // namespace
 
-void add_machine_startup(void (*step)(pinball_game&)) { machine_startup().push_back(step); }
+// Before anything reads or writes the save file: bring a lost one back from the backup, but
+// never let a worse backup replace readable data.
+void check_save_file(pinball_game& game) {
+    switch (scr_save_restore_from_backup(game)) {
+        case save_restore::kept: break;
+        case save_restore::restored:
+            engine::debug("SAVE >> Restaurado savedata.ini desde backup en global_valores");
+            break;
+        case save_restore::kept_skipping_bad_lines:
+            engine::debug("SAVE >> savedata.ini tiene lineas ilegibles: se omiten (copia en savedata.bad)");
+            break;
+        case save_restore::read_as_far_as_it_goes:
+            engine::debug("SAVE >> savedata.ini y savedata.bak ilegibles: se lee savedata.ini hasta donde se puede");
+            break;
+        case save_restore::save_is_folder:
+            engine::debug("SAVE >> savedata.ini es una carpeta: la partida no se puede guardar; savedata.bak se conserva");
+            break;
+    }
+}
 
-void global_valores(pinball_game& game) {
-    auto& g = game.g;
-    auto& ini = game.ini;
-
-    // 1. Fresh draws every run; the generator's start seed comes from the clock or the seed setting.
-    game.rng.randomize();
-
-    // 2. Bring a lost save file back before anything reads or writes it.
-    if (scr_save_restore_from_backup(game))
-        engine::debug("SAVE >> Restaurado savedata.ini desde backup en global_valores");
-
-    // 3.
+void reset_special_machines(globals& g) {
     g.tiradas = 0;
     g.aumentador_brutal = 0;
     g.deboestar = 0;
@@ -39,11 +46,10 @@ void global_valores(pinball_game& game) {
     for (int i = 1; i <= 5; ++i) g.Grand[i] = g.Mayor[i] = g.Minor[i] = 0;
     for (int i = 1; i <= 4; ++i) g.Mini[i] = 0;
     g.yamelaregalaste1 = g.yamelaregalaste2 = 0;
+}
 
-    // 4.
-    g.cancion = static_cast<double>(game.rng.irandom(9));
-
-    // 5-6. Prize flags and settings, written straight back.
+// Prize flags and settings, written straight back ("tutorial_visto" only read).
+void load_prize_flags_and_settings(globals& g, engine::ini_access& ini) {
     ini.open(sk::savedata);
     for (int i = 1; i <= sk::respuesta_count; ++i) {
         g.respuesta[i] = sk::read(ini, sk::respuesta(i));
@@ -57,14 +63,17 @@ void global_valores(pinball_game& game) {
     sk::write(ini, sk::player_dif, g.player_dif);
     sk::write(ini, sk::regalo_star, g.regalo_star);
     ini.close();
+}
 
-    // 7.
+void load_table_flags(globals& g, engine::ini_access& ini) {
     ini.open(sk::mesitas);
     for (int i = 1; i <= sk::compramesa_count; ++i) g.compramesa[i] = sk::read(ini, sk::compramesa(i));
     for (int i = 1; i <= sk::compramesa_count; ++i) sk::write(ini, sk::compramesa(i), g.compramesa[i]);
     ini.close();
+}
 
-    // 8-9.
+void reset_gifts_and_run_machine_steps(pinball_game& game) {
+    auto& g = game.g;
     g.estilometro = 1;
     g.rodillo_1 = 0;
     g.rodillo_2 = 1;
@@ -72,21 +81,25 @@ void global_valores(pinball_game& game) {
     for (int i = 1; i <= 3; ++i) g.regalo_dracula_2[i] = 0;
     for (int i = 1; i <= 20; ++i) g.regalo_dracula[i] = g.idmetro[i] = 0;
     for (auto step : machine_startup()) step(game);
+}
 
-    // 10.
+void reset_dormant_machines(globals& g) {
     g.horaprro = 0;
     g.chancesperror = 2;
     for (int i = 1; i <= 5; ++i) g.ojitofresa[i] = 0;
+}
 
-    // 11.
+void load_fruit_board_and_coin_value(globals& g, engine::ini_access& ini) {
     ini.open(sk::savedata);
     for (int i = 1; i <= sk::fresareal_count; ++i) g.fresareal[i] = sk::read(ini, sk::fresareal(i));
     g.moned = sk::read(ini, sk::moned);
     sk::write(ini, sk::moned, g.moned);
     for (int i = 1; i <= sk::fresareal_count; ++i) sk::write(ini, sk::fresareal(i), g.fresareal[i]);
     ini.close();
+}
 
-    // 12. "global.valor" takes the coin value of this start-up, so valor is the previous one's.
+// "global.valor" takes the coin value of this start-up, so valor is the previous one's.
+void load_bonus_pots_and_valor(globals& g, engine::ini_access& ini) {
     ini.open(sk::savedata);
     g.fk_bonus_1 = sk::read(ini, sk::fk_bonus_1);
     g.fk_bonus_2 = sk::read(ini, sk::fk_bonus_2);
@@ -95,8 +108,9 @@ void global_valores(pinball_game& game) {
     sk::write(ini, sk::fk_bonus_2, g.fk_bonus_2);
     sk::write(ini, sk::global_valor, g.moned);
     ini.close();
+}
 
-    // 13.
+void reset_round_state(globals& g) {
     g.apuesta_apostado = 2;
     g.especial_count = 99;
     for (int i = 1; i <= 23; ++i) g.fruta[i] = 0;
@@ -111,8 +125,13 @@ void global_valores(pinball_game& game) {
     g.game_final = 0;
     g.master_audiog = 1;
     g.tipo_menu = 1;
+}
 
-    // 14. Starting balance. The stored balance sits under the level the last write recorded.
+// The stored balance sits under the level the last write recorded. A named save without a
+// usable one falls back to the backup's; a new player starts with 10,000.
+void choose_starting_balance(pinball_game& game) {
+    auto& g = game.g;
+    auto& ini = game.ini;
     ini.open(sk::savedata);
     const bool named = !sk::read(ini, sk::name).empty();
     // A stored "inf" or "nan" is no balance: it counts as missing, like a negative one.
@@ -130,23 +149,47 @@ void global_valores(pinball_game& game) {
         g.saldo = named ? 0 : 10000;
     else
         g.saldo = b;
+}
 
-    // 15. The Friday code can be used again only on a Friday.
-    ini.open(sk::savedata);
-    if (game.clock.now().weekday != 5) sk::write(ini, sk::codigo(sk::codigo_viernes), 0);
-    ini.close();
+// The Friday code can be used again only on a Friday.
+void clear_friday_code_mark(pinball_game& game) {
+    game.ini.open(sk::savedata);
+    if (game.clock.now().weekday != 5) sk::write(game.ini, sk::codigo(sk::codigo_viernes), 0);
+    game.ini.close();
+}
 
-    // 16.
+void start_adverts(pinball_game& game) {
+    auto& g = game.g;
     scr_admob_loader_init(game);
     if (!g._boost_apuesta_active) g._boost_apuesta_active = false;
     if (!g._partidas_perdidas_seguidas) g._partidas_perdidas_seguidas = 0.0;
-
-    // 17. Its initialised callback arrives later as an advert event.
+    // Its initialised callback arrives later as an advert event.
     game.ads().initialize();
+}
 
-    // 18. Each room's lever raises the volume again.
+}  // namespace
+
+void add_machine_startup(void (*step)(pinball_game&)) { machine_startup().push_back(step); }
+
+void global_valores(pinball_game& game) {
+    auto& g = game.g;
+    // Fresh draws every run; the generator's start seed comes from the clock or the seed setting.
+    game.rng.randomize();
+    check_save_file(game);
+    reset_special_machines(g);
+    g.cancion = static_cast<double>(game.rng.irandom(9));
+    load_prize_flags_and_settings(g, game.ini);
+    load_table_flags(g, game.ini);
+    reset_gifts_and_run_machine_steps(game);
+    reset_dormant_machines(g);
+    load_fruit_board_and_coin_value(g, game.ini);
+    load_bonus_pots_and_valor(g, game.ini);
+    reset_round_state(g);
+    choose_starting_balance(game);
+    clear_friday_code_mark(game);
+    start_adverts(game);
+    // Each room's lever raises the volume again.
     game.audio.set_master_gain(0);
-
-    // 19. From here on start-up counts as done.
+    // From here on start-up counts as done.
     texture_manager_init(game);
 }

@@ -75,15 +75,36 @@ std::string ini_document::decode_key(std::string_view key) {
 
 // ---------------------------------------------------------------- parse / serialise
 
-ini_document ini_document::parse(std::string_view text) {
+void ini_document::section::add(std::string key, std::string value) {
+    if (first.emplace(key, entries.size()).second == false) duplicates = true;
+    entries.push_back(entry{std::move(key), std::move(value)});
+}
+
+void ini_document::section::reindex() {
+    first.clear();
+    duplicates = false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!first.emplace(entries[i].key, i).second) duplicates = true;
+}
+
+ini_document::section& ini_document::section_named(std::string stored) {
+    // A section that appears twice is one section: its later keys join the first.
+    auto [it, added] = section_at_.emplace(stored, sections_.size());
+    if (added) sections_.push_back(section{std::move(stored), {}, {}, false});
+    return sections_[it->second];
+}
+
+ini_document ini_document::parse(std::string_view text, ini_parse_stats* stats) {
     ini_document doc;
-    section* cur = nullptr;
-    auto section_named = [&doc](std::string_view name) -> section* {
-        // A section that appears twice is one section: its later keys join the first.
-        for (section& s : doc.sections_)
-            if (s.name == name) return &s;
-        doc.sections_.push_back(section{std::string(name), {}});
-        return &doc.sections_.back();
+    ini_parse_stats st;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the
+    // first section's line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::size_t cur = static_cast<std::size_t>(-1);
+    const auto has_control = [](std::string_view l) {
+        for (char c : l)
+            if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127) return true;
+        return false;
     };
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
@@ -91,17 +112,29 @@ ini_document ini_document::parse(std::string_view text) {
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
         line = trim(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        ++st.lines;
+        const bool strange = has_control(line);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            cur = section_named(trim(line.substr(1, line.size() - 2)));
+            if (strange) ++st.bad;
+            section& s = doc.section_named(std::string(trim(line.substr(1, line.size() - 2))));
+            cur = static_cast<std::size_t>(&s - doc.sections_.data());
             continue;
         }
         std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;  // not a key line: ignored
-        if (!cur) cur = section_named("");           // keys before any section
+        if (eq == std::string_view::npos) {  // not a key line: ignored
+            ++st.bad;
+            continue;
+        }
+        if (strange || cur == static_cast<std::size_t>(-1)) ++st.bad;
+        if (cur == static_cast<std::size_t>(-1)) {  // keys before any section
+            section& s = doc.section_named("");
+            cur = static_cast<std::size_t>(&s - doc.sections_.data());
+        }
         std::string_view key = trim(line.substr(0, eq));
         std::string_view value = trim(line.substr(eq + 1));
-        cur->entries.push_back(entry{std::string(key), std::string(value)});
+        doc.sections_[cur].add(std::string(key), std::string(value));
     }
+    if (stats) *stats = st;
     return doc;
 }
 
@@ -122,26 +155,21 @@ std::string ini_document::serialize() const {
 // ---------------------------------------------------------------- look-up
 
 ini_document::section* ini_document::find_section(std::string_view name) {
-    std::string n = stored_name(name);
-    for (section& s : sections_)
-        if (s.name == n) return &s;
-    return nullptr;
+    auto it = section_at_.find(stored_name(name));
+    return it == section_at_.end() ? nullptr : &sections_[it->second];
 }
 
 const ini_document::section* ini_document::find_section(std::string_view name) const {
-    std::string n = stored_name(name);
-    for (const section& s : sections_)
-        if (s.name == n) return &s;
-    return nullptr;
+    auto it = section_at_.find(stored_name(name));
+    return it == section_at_.end() ? nullptr : &sections_[it->second];
 }
 
 std::optional<std::string> ini_document::raw(std::string_view section, std::string_view key) const {
     const ini_document::section* s = find_section(section);
     if (!s) return std::nullopt;
-    std::string k = stored_name(key);
-    for (const entry& e : s->entries)
-        if (e.key == k) return e.value;  // the first of duplicates wins
-    return std::nullopt;
+    auto it = s->first.find(stored_name(key));  // the first of duplicates wins
+    if (it == s->first.end()) return std::nullopt;
+    return s->entries[it->second].value;
 }
 
 double ini_document::read_real(std::string_view section, std::string_view key, double def) const {
@@ -181,25 +209,19 @@ std::vector<std::string> ini_document::keys(std::string_view section) const {
 // ---------------------------------------------------------------- writing
 
 void ini_document::set_raw(std::string_view section, std::string_view key, std::string value) {
-    ini_document::section* s = find_section(section);
-    if (!s) {
-        sections_.push_back(ini_document::section{stored_name(section), {}});
-        s = &sections_.back();
-    }
+    ini_document::section& s = section_named(stored_name(section));
     std::string k = stored_name(key);
-    bool found = false;
-    for (std::size_t i = 0; i < s->entries.size();) {
-        if (s->entries[i].key != k) {
-            ++i;
-        } else if (!found) {
-            s->entries[i].value = value;  // the first occurrence takes the value in its place
-            found = true;
-            ++i;
-        } else {
-            s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(i));  // duplicates go
-        }
+    auto it = s.first.find(k);
+    if (it == s.first.end()) {
+        s.add(std::move(k), std::move(value));
+        return;
     }
-    if (!found) s->entries.push_back(entry{std::move(k), std::move(value)});
+    s.entries[it->second].value = std::move(value);  // the first occurrence takes the value in its place
+    if (!s.duplicates) return;
+    const std::size_t keep = it->second;
+    std::size_t i = 0;
+    std::erase_if(s.entries, [&](const entry& e) { return i++ != keep && e.key == k; });  // duplicates go
+    s.reindex();
 }
 
 void ini_document::write_real(std::string_view section, std::string_view key, double v) {
@@ -220,7 +242,9 @@ void ini_document::delete_key(std::string_view section, std::string_view key) {
     ini_document::section* s = find_section(section);
     if (!s) return;
     std::string k = stored_name(key);
+    if (!s->first.count(k)) return;
     std::erase_if(s->entries, [&k](const entry& e) { return e.key == k; });
+    s->reindex();
 }
 
 // ---------------------------------------------------------------- ini_access

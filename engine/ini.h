@@ -9,19 +9,31 @@
 // quotes with CR, LF and NUL removed. Keys (and section names) are encoded on write and look-up
 // alike: "%", "=", CR, LF, NUL and a leading "[", ";" or "#" become %XX, so no key can split a
 // line or add a section.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class storage;
 
-// One parsed INI document (also usable on its own, e.g. for a downloaded file).
+// What a parse met: the lines that hold something (not blank, not a comment) and how many of
+// them are not ours: neither a section nor a key line, a key before any section, or a line
+// with a control character. The bad lines are skipped or kept as the format says.
+struct ini_parse_stats {
+    std::size_t lines = 0;
+    std::size_t bad = 0;
+};
+
+// One parsed INI document (also usable on its own, e.g. for a downloaded file). Sections and
+// keys are indexed, so look-ups and writes do not grow with the size of the file.
 class ini_document {
 public:
-    static ini_document parse(std::string_view text);
+    // A UTF-8 byte-order mark at the start is skipped.
+    static ini_document parse(std::string_view text, ini_parse_stats* stats = nullptr);
     std::string serialize() const;
 
     std::optional<std::string> raw(std::string_view section, std::string_view key) const;
@@ -41,10 +53,19 @@ public:
 
 private:
     struct entry { std::string key; std::string value; };  // key encoded, value raw
-    struct section { std::string name; std::vector<entry> entries; };
+    struct section {
+        std::string name;
+        std::vector<entry> entries;
+        std::unordered_map<std::string, std::size_t> first;  // key to its first entry
+        bool duplicates = false;                             // some key stands twice
+        void add(std::string key, std::string value);
+        void reindex();
+    };
     std::vector<section> sections_;
+    std::unordered_map<std::string, std::size_t> section_at_;  // stored name to its place
     section* find_section(std::string_view name);
     const section* find_section(std::string_view name) const;
+    section& section_named(std::string stored);
     void set_raw(std::string_view section, std::string_view key, std::string value);
 };
 

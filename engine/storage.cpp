@@ -1,12 +1,15 @@
 #include "engine/storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-
-#if !defined(_WIN32)
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -39,6 +42,13 @@ std::optional<std::string> storage::path(std::string_view name) const {
     if (!valid_name(name)) return std::nullopt;
     if (dir_.empty()) return std::string(name);
     return (fs::path(dir_) / fs::path(std::string(name))).string();
+}
+
+bool storage::is_folder(std::string_view name) const {
+    auto p = path(name);
+    if (!p) return false;
+    std::error_code ec;
+    return fs::is_directory(*p, ec);
 }
 
 bool storage::exists(std::string_view name) const {
@@ -102,24 +112,108 @@ bool storage::remove(std::string_view name) {
     return fs::remove(*p, ec);
 }
 
+namespace {
+
+std::atomic<long> synced_folders{0};
+
+// The temporary files of atomic_write_file: the target's name, ".tmp." and six characters.
+constexpr std::string_view temp_mark = ".tmp.";
+constexpr std::size_t temp_suffix = 6;
+
+bool sync_folder_of(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    if (ok) ++synced_folders;
+    return ok;
+}
+
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool atomic_write_file(const std::string& path, std::string_view text) {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-#if !defined(_WIN32)
+    // A name of its own for every write: two writers of one file never share a temporary file.
+    std::string tmp = path + std::string(temp_mark) + std::string(temp_suffix, 'X');
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    bool ok = write_all(fd, text);
     // On disk before the rename, so that a crash leaves the old file or the new one.
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-#endif
-    ok = std::fclose(f) == 0 && ok;
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     if (ok) {
         fs::rename(tmp, path, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
+    if (!ok) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    // The rename lives in the folder: until the folder is synced a power cut can undo it.
+    sync_folder_of(path);
+    return true;
+}
+
+long folder_syncs() { return synced_folders.load(); }
+
+void remove_stale_temporaries(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        const std::size_t at = name.rfind(temp_mark);
+        if (at == std::string::npos || at == 0 || name.size() != at + temp_mark.size() + temp_suffix) continue;
+        std::error_code ec2;
+        if (e.is_regular_file(ec2)) fs::remove(e.path(), ec2);
+    }
+}
+
+// ---------------------------------------------------------------- folder_lock
+
+folder_lock::~folder_lock() { release(); }
+
+folder_lock& folder_lock::operator=(folder_lock&& o) noexcept {
+    if (this != &o) {
+        release();
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+folder_lock::result folder_lock::take(const std::string& dir) {
+    release();
+    const std::string file = (fs::path(dir) / "pinball.lock").string();
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return result::failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? result::busy : result::failed;
+    }
+    fd_ = fd;
+    return result::taken;
+}
+
+void folder_lock::release() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 }  // namespace engine

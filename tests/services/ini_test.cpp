@@ -256,16 +256,22 @@ TEST_F(IniFile, CloseReplacesTheFileByRename) {
     ini.close();
     EXPECT_EQ(dir.read("old_copy"), "[save1]\nsaldo 1=5\n");
     EXPECT_EQ(dir.read("savedata.ini"), "[save1]\nsaldo 1=1e+300\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("savedata.ini.tmp")));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_TRUE(e.path().filename() == "savedata.ini" || e.path().filename() == "old_copy") << e.path();
 }
 
 TEST_F(IniFile, FailedWriteLeavesTheOldFileWhole) {
     dir.write("savedata.ini", "[save1]\nsaldo 1=5\n");
-    std::filesystem::create_directory(dir.file("savedata.ini.tmp"));  // the temporary cannot be made
     ASSERT_TRUE(ini.open("savedata.ini"));
     ini.write_real("save1", "saldo 1", 6);
-    ini.close();
+    {
+        // A full disk, as near as a test gets: no file may grow past 4 bytes.
+        file_size_limit full(4);
+        ini.close();
+    }
     EXPECT_EQ(dir.read("savedata.ini"), "[save1]\nsaldo 1=5\n");
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename(), "savedata.ini") << "left over: " << e.path();
 }
 
 TEST_F(IniFile, RefusedNamesAndClosedAccess) {
@@ -302,4 +308,67 @@ TEST_F(IniFile, FileLeftOpenIsSavedWhenTheAccessEnds) {
         other.write_string("Usuario", "Name", "Eva");
     }
     EXPECT_EQ(dir.read("c.ini"), "[Usuario]\nName=\"Eva\"\n");
+}
+
+// ---- byte-order mark, bad lines, large files
+
+TEST(IniFormat, AByteOrderMarkIsSkippedAndKeepsTheFirstSection) {
+    const std::string bom = "\xEF\xBB\xBF";
+    engine::ini_parse_stats st;
+    auto d = ini_document::parse(bom + "[Usuario]\r\nName=\"Ana\"\r\n[save1]\r\nsaldo 1=54321\r\n", &st);
+    EXPECT_EQ(d.read_string("Usuario", "Name", ""), "Ana");
+    EXPECT_EQ(d.read_real("save1", "saldo 1", -1), 54321);
+    EXPECT_EQ(st.lines, 4u);
+    EXPECT_EQ(st.bad, 0u);
+    // Written back without the mark, and no key left without its section.
+    EXPECT_EQ(d.serialize(), "[Usuario]\nName=\"Ana\"\n[save1]\nsaldo 1=54321\n");
+    // Only at the very start: elsewhere the bytes are part of the text.
+    EXPECT_EQ(ini_document::parse("[a]\nk=" + bom + "v\n").read_string("a", "k", ""), bom + "v");
+}
+
+TEST(IniFormat, StatsCountTheLinesThatAreNotOurs) {
+    struct row { std::string text; std::size_t lines, bad; };
+    const std::vector<row> rows = {
+        {"", 0, 0},
+        {"; only a comment\n\n# another\n", 0, 0},
+        {"[a]\nk=1\n", 2, 0},
+        {"[a]\nbasura\nk=1\n", 3, 1},
+        {"k=1\n[a]\n", 2, 1},                           // a key before any section
+        {"[a]\nk=1\x01\n", 2, 1},                        // a stray control byte
+        {std::string("[a]\nk=9\0\0\n", 10), 2, 1},      // NUL bytes
+        {"[a]\nk=tab\there\n", 2, 0},                   // a tab is a blank
+    };
+    for (const row& r : rows) {
+        engine::ini_parse_stats st;
+        ini_document::parse(r.text, &st);
+        EXPECT_EQ(st.lines, r.lines) << r.text;
+        EXPECT_EQ(st.bad, r.bad) << r.text;
+    }
+}
+
+TEST(IniFormat, IndexedLookUpsKeepOrderDuplicatesAndDeletes) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "[s" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\nk=dup\n";
+    text += "[s7]\nlate=1\n";  // a section met again joins the first
+    auto d = ini_document::parse(text);
+    EXPECT_EQ(d.sections().size(), 3000u);
+    EXPECT_EQ(d.read_real("s2999", "k", -1), 2999);  // the first of duplicates wins
+    EXPECT_EQ(d.read_real("s7", "late", -1), 1);
+    EXPECT_EQ(d.keys("s7"), (std::vector<std::string>{"k", "k", "late"}));
+    d.write_real("s7", "k", 70);  // replaces the first, drops the rest
+    EXPECT_EQ(d.keys("s7"), (std::vector<std::string>{"k", "late"}));
+    EXPECT_EQ(d.read_real("s7", "late", -1), 1);
+    d.write_real("s7", "new", 5);
+    d.delete_key("s7", "k");
+    EXPECT_EQ(d.keys("s7"), (std::vector<std::string>{"late", "new"}));
+    EXPECT_EQ(d.read_real("s7", "new", -1), 5);
+    EXPECT_FALSE(d.key_exists("s7", "k"));
+    d.write_real("nueva", "x", 1);
+    EXPECT_EQ(d.sections().back(), "nueva");
+    EXPECT_EQ(d.read_real("s0", "k", -1), 0);
+    // A copy keeps its own index.
+    ini_document c = d;
+    c.write_real("s0", "k", 9);
+    EXPECT_EQ(d.read_real("s0", "k", -1), 0);
+    EXPECT_EQ(c.read_real("s0", "k", -1), 9);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -72,4 +75,73 @@ TEST(Storage, CopyGoesThroughATemporaryFile) {
     ASSERT_TRUE(st.copy("savedata.ini", "savedata.bak"));
     EXPECT_EQ(dir.read("savedata.bak"), "new");
     EXPECT_EQ(dir.read("link"), "old");  // the old file was replaced, never rewritten in place
+}
+
+// Two writers of one file (two copies of the game) each write whole files; a reader never sees
+// an empty or torn one. With one fixed temporary name they truncated each other's.
+TEST(Storage, ConcurrentWritersNeverTearTheFile) {
+    temp_dir dir;
+    storage st(dir.str());
+    const std::string a(20000, 'a'), b(30000, 'b');
+    ASSERT_TRUE(st.write_text("savedata.ini", a));
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0}, failed{0};
+    auto writer = [&](const std::string& text) {
+        storage mine(dir.str());
+        for (int i = 0; i < 300; ++i)
+            if (!mine.write_text("savedata.ini", text)) ++failed;
+    };
+    std::thread reader([&] {
+        while (!stop) {
+            auto t = st.read_text("savedata.ini");
+            if (t && *t != a && *t != b) ++torn;
+        }
+    });
+    std::thread w1(writer, a), w2(writer, b);
+    w1.join();
+    w2.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(failed, 0);
+    for (auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename(), "savedata.ini") << "left over: " << e.path();
+}
+
+TEST(Storage, EveryWriteSyncsItsFolderAfterTheRename) {
+    temp_dir dir;
+    storage st(dir.str());
+    const long before = engine::folder_syncs();
+    ASSERT_TRUE(st.write_text("savedata.ini", "[save1]\n"));
+    EXPECT_EQ(engine::folder_syncs(), before + 1);
+    ASSERT_TRUE(st.copy("savedata.ini", "savedata.bak"));
+    EXPECT_EQ(engine::folder_syncs(), before + 2);
+}
+
+TEST(Storage, TemporariesOfAKilledWriteAreSweptAway) {
+    temp_dir dir;
+    for (const char* f : {"savedata.ini.tmp.AbC123", "mesitas.ini.tmp.zzzzzz", "savedata.ini", "notes.tmp.txt",
+                          "savedata.ini.tmp.toolong1", ".tmp.abcdef"})
+        dir.write(f, "x");
+    std::filesystem::create_directory(dir.file("folder.tmp.abcdef"));
+    engine::remove_stale_temporaries(dir.str());
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".tmp.abcdef", "folder.tmp.abcdef", "notes.tmp.txt", "savedata.ini",
+                                              "savedata.ini.tmp.toolong1"}));
+}
+
+TEST(Storage, TheFolderLockAdmitsOneHolder) {
+    temp_dir dir;
+    engine::folder_lock first, second;
+    EXPECT_EQ(first.take(dir.str()), engine::folder_lock::result::taken);
+    EXPECT_EQ(second.take(dir.str()), engine::folder_lock::result::busy);
+    EXPECT_FALSE(second.held());
+    first.release();
+    EXPECT_EQ(second.take(dir.str()), engine::folder_lock::result::taken);
+    engine::folder_lock moved = std::move(second);
+    EXPECT_TRUE(moved.held());
+    EXPECT_EQ(first.take(dir.str()), engine::folder_lock::result::busy);
+    EXPECT_EQ(first.take((dir.path / "missing" / "deeper").string()), engine::folder_lock::result::failed);
 }

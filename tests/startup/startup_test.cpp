@@ -265,6 +265,94 @@ TEST_F(Restore, GarbledSaveWithoutBackupIsReadAsFarAsItGoes) {
     EXPECT_FALSE(has("savedata.bak"));
 }
 
+// A readable save is never replaced by a worse or older copy.
+struct keep_case {
+    const char* what;
+    std::string save;
+    std::string backup;    // "" : none
+    bool keeps_bad;        // kept aside as savedata.bad
+    const char* log_line;  // "" : none of the restore lines
+};
+
+class KeepNewest : public startup_fixture, public ::testing::WithParamInterface<keep_case> {};
+
+const std::string good_save = named + "[save]\nglobal.respuesta[5]=1\n[save1]\nsaldo 1=54321\npelotitaskin=7\n";
+const std::string garbage = "\x89\x01\x02\xff basura\n\x7f\x7f\nmas basura sin igual\n";
+
+TEST_P(KeepNewest, TheBalanceAndTheNameStay) {
+    const auto& c = GetParam();
+    put("savedata.ini", c.save);
+    if (!c.backup.empty()) put("savedata.bak", c.backup);
+    auto& g = boot().g;
+    EXPECT_EQ(g.saldo, 54321) << c.what;
+    EXPECT_EQ(g.respuesta[5], 1) << c.what;
+    EXPECT_EQ(g.pelotitaskin, 7) << c.what;
+    const auto save = doc("savedata.ini");
+    EXPECT_EQ(save.read_string("Usuario", "Name", ""), "Ana") << c.what;
+    EXPECT_EQ(save.read_real("save1", "saldo 1", -1), 54321) << c.what;
+    EXPECT_FALSE(logged("SAVE >> Restaurado")) << c.what;
+    if (*c.log_line) EXPECT_TRUE(logged(c.log_line)) << c.what;
+    EXPECT_EQ(has("savedata.bad"), c.keeps_bad) << c.what;
+    if (c.keeps_bad) EXPECT_EQ(text_of("savedata.bad"), c.save) << c.what;
+    if (!c.backup.empty()) EXPECT_EQ(text_of("savedata.bak"), c.backup) << c.what;
+    // The bad lines are gone from the save once start-up has written it back.
+    engine::ini_parse_stats st;
+    engine::ini_document::parse(text_of("savedata.ini"), &st);
+    EXPECT_EQ(st.bad, 0u) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepNewest,
+    ::testing::Values(
+        keep_case{"one stray byte, garbage backup", named + "[save]\nglobal.respuesta[5]=1\n\x01\n[save1]\nsaldo 1=54321\n"
+                                                        "pelotitaskin=7\n",
+                  garbage, true, "SAVE >> savedata.ini tiene lineas ilegibles"},
+        keep_case{"a stray NUL in a line, garbage backup",
+                  named + "[save]\nglobal.respuesta[5]=1\nglobal.respuesta[6]=0\0\n[save1]\nsaldo 1=54321\npelotitaskin=7\n"s,
+                  garbage, true, "SAVE >> savedata.ini tiene lineas ilegibles"},
+        keep_case{"one stray line, older backup", named + "[save]\nglobal.respuesta[5]=1\nesto no es una linea\n[save1]\n"
+                                                      "saldo 1=54321\npelotitaskin=7\n",
+                  named + "[save1]\nsaldo 1=10000\n", true, "SAVE >> savedata.ini tiene lineas ilegibles"},
+        keep_case{"byte-order mark", "\xEF\xBB\xBF" + good_save, named + "[save1]\nsaldo 1=10000\n", false, ""},
+        keep_case{"byte-order mark and CR LF",
+                  "\xEF\xBB\xBF[Usuario]\r\nName=\"Ana\"\r\n[save]\r\nglobal.respuesta[5]=1\r\n[save1]\r\nsaldo 1=54321\r\n"
+                  "pelotitaskin=7\r\n",
+                  "", false, ""},
+        keep_case{"good save, garbage backup", good_save, garbage, false, ""}));
+
+TEST_F(Restore, AGarbageBackupNeverReplacesASave) {
+    // The save is broken too: neither is valid, so the save is read as far as it parses.
+    const std::string broken = garbage + "[save1]\nsaldo 1=5\n";
+    put("savedata.ini", broken);
+    put("savedata.bak", garbage);
+    EXPECT_EQ(boot().g.saldo, 5);
+    EXPECT_FALSE(logged("SAVE >> Restaurado"));
+    EXPECT_TRUE(logged("SAVE >> savedata.ini y savedata.bak ilegibles"));
+    EXPECT_EQ(text_of("savedata.bak"), garbage);
+    EXPECT_EQ(text_of("savedata.bad"), broken);
+}
+
+TEST_F(Restore, ALostBalanceComesFromTheBackupWithoutLosingNewerData) {
+    // The save reads, its balance does not: only the balance comes from the backup.
+    put("savedata.ini", named + "[save]\nglobal.respuesta[9]=1\n[save1]\nsaldo 1=54\x01" "321\n");
+    put("savedata.bak", named + "[save1]\nsaldo 1=50000\n");
+    auto& g = boot().g;
+    EXPECT_EQ(g.saldo, 50000);
+    EXPECT_EQ(g.respuesta[9], 1);
+    EXPECT_TRUE(logged("SAVE >> Saldo restaurado desde backup: 50000"));
+}
+
+TEST_F(Restore, ASaveReplacedByAFolderIsReportedAndTheBackupKept) {
+    fs::create_directory(dir / "savedata.ini");
+    const std::string backup = named + "[save1]\nsaldo 1=4321\n";
+    put("savedata.bak", backup);
+    auto& game = boot();
+    EXPECT_TRUE(logged("SAVE >> savedata.ini es una carpeta"));
+    scr_save_atomic_backup(game);
+    EXPECT_EQ(text_of("savedata.bak"), backup);
+    EXPECT_TRUE(fs::is_directory(dir / "savedata.ini"));
+}
+
 // ---- the backup copy
 
 using Backup = startup_fixture;
