@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "engine/numtext.h"
 
 namespace app {
 
@@ -41,22 +43,14 @@ std::string_view strip_comment(std::string_view s) {
 }
 
 bool to_number(std::string_view w, double& out) {
-    if (w.empty()) return false;
-    std::string s(w);
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    double v = 0;
+    if (!engine::parse_num(w, v) || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
 
 bool to_int(std::string_view w, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
-    if (w.empty()) return false;
-    std::int64_t v = 0;
-    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-    if (r.ec != std::errc() || r.ptr != w.data() + w.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
+    return engine::parse_whole(w, lo, hi, out);
 }
 
 }  // namespace
@@ -74,6 +68,8 @@ std::int64_t input_script::last_frame() const {
 
 input_script parse_input_script(std::string_view text, const std::string& source) {
     input_script out;
+    if (text.size() > max_script_bytes)
+        throw script_error(source + ": the input script is larger than " + std::to_string(max_script_bytes) + " bytes", 0);
     int line_no = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -83,6 +79,11 @@ input_script parse_input_script(std::string_view text, const std::string& source
         ++line_no;
         auto fail = [&](const std::string& what) -> script_error {
             return script_error(source + ":" + std::to_string(line_no) + ": " + what, line_no);
+        };
+        // Every line's events count against one cap, so that no script asks for unbounded memory.
+        auto room_for = [&](std::int64_t n) {
+            if (static_cast<std::int64_t>(out.events.size()) + n > max_script_events)
+                throw fail("the script expands to more than " + std::to_string(max_script_events) + " events");
         };
 
         std::string_view rest = raw;
@@ -124,6 +125,7 @@ input_script parse_input_script(std::string_view text, const std::string& source
             }
             if (e.arg.empty()) throw fail("text needs a STRING");
             e.kind = script_event::text;
+            room_for(1);
             out.events.push_back(e);
             continue;
         }
@@ -146,6 +148,7 @@ input_script parse_input_script(std::string_view text, const std::string& source
             need(2, usage.c_str());
             e.x = number(0, "X");
             e.y = number(1, "Y");
+            room_for(verb == "tap" ? 2 : 1);
             if (verb == "tap") {
                 if (frame + 1 > max_frame) throw fail("frame number too large");
                 e.kind = script_event::press;
@@ -164,6 +167,7 @@ input_script parse_input_script(std::string_view text, const std::string& source
             std::int64_t n = 0;
             if (!to_int(args[4], 0, max_drag_frames, n)) throw fail("malformed N '" + std::string(args[4]) + "'");
             if (frame + n + 1 > max_frame) throw fail("frame number too large");
+            room_for(n + 2);
             e.kind = script_event::press;
             e.x = x1;
             e.y = y1;
@@ -183,15 +187,18 @@ input_script parse_input_script(std::string_view text, const std::string& source
         } else if (verb == "key") {
             need(1, "FRAME key NAME");
             if (!known_key_name(args[0])) throw fail("unknown key '" + std::string(args[0]) + "'");
+            room_for(1);
             e.kind = script_event::key;
             e.arg = std::string(args[0]);
             out.events.push_back(e);
         } else if (verb == "resume") {
             need(0, "FRAME resume");
+            room_for(1);
             e.kind = script_event::resume;
             out.events.push_back(e);
         } else if (verb == "shot") {
             need(1, "FRAME shot FILE");
+            room_for(1);
             e.kind = script_event::shot;
             e.arg = std::string(args[0]);
             out.events.push_back(e);
@@ -205,11 +212,16 @@ input_script parse_input_script(std::string_view text, const std::string& source
 }
 
 input_script load_input_script(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw script_error(path + ": is a folder, not an input script", 0);
     std::ifstream f(path, std::ios::binary);
     if (!f) throw script_error(path + ": cannot read the input script", 0);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return parse_input_script(ss.str(), path);
+    // Read no more than the cap allows (a device such as /dev/zero never ends).
+    std::string text(max_script_bytes + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (f.bad()) throw script_error(path + ": cannot read the input script", 0);
+    text.resize(static_cast<std::size_t>(f.gcount()));
+    return parse_input_script(text, path);
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@
 //
 // FRAME counts the frames run after the start (1 is the first); an event is fed in just before
 // its frame runs. `#` starts a comment (inside an unquoted text only after a blank). A malformed
-// line is an error naming the line.
+// line is an error naming the line; so is the line at which the expanded events pass
+// max_script_events. A script longer than max_script_bytes is refused whole.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace app {
+
+inline constexpr std::size_t max_script_bytes = 1 << 20;
+inline constexpr std::int64_t max_script_events = 1000000;
 
 struct script_event {
     enum kind_t { press, move, release, key, text, resume, shot } kind = press;
@@ -42,7 +46,7 @@ struct input_script {
 class script_error : public std::runtime_error {
 public:
     script_error(const std::string& msg, int line) : std::runtime_error(msg), line_(line) {}
-    int line() const { return line_; }  // 0 when the file itself could not be read
+    int line() const { return line_; }  // 0 when the file itself cannot be used
 
 private:
     int line_;

@@ -2,36 +2,21 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
+#include <string_view>
+
+#include "engine/numtext.h"
 
 
 namespace app {
 
 namespace {
 
-bool all_digits(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
-bool parse_u64(const std::string& s, std::uint64_t& out) {
-    if (!all_digits(s) || s.size() > 20) return false;
-    std::uint64_t v = 0;
-    for (char c : s) {
-        std::uint64_t d = static_cast<std::uint64_t>(c - '0');
-        if (v > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return false;
-        v = v * 10 + d;
-    }
-    out = v;
-    return true;
-}
+bool parse_u64(const std::string& s, std::uint64_t& out) { return engine::parse_whole(s, out); }
 
 bool parse_int_range(const std::string& s, int lo, int hi, int& out) {
-    std::uint64_t v = 0;
-    if (!parse_u64(s, v) || v < static_cast<std::uint64_t>(lo) || v > static_cast<std::uint64_t>(hi)) return false;
+    std::int64_t v = 0;
+    if (!engine::parse_whole(s, lo, hi, v)) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -50,9 +35,23 @@ bool parse_bool(const std::string& s, bool& out) {
     return false;
 }
 
+// An http:// or https:// address with a host ("http://" alone or "http://:80/x" names none).
 bool parse_url(const std::string& s, std::string& out) {
-    if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) return false;
+    std::size_t scheme = s.rfind("http://", 0) == 0 ? 7 : s.rfind("https://", 0) == 0 ? 8 : 0;
+    if (scheme == 0) return false;
     if (s.find_first_of(" \t\r\n") != std::string::npos) return false;
+    std::string_view authority = std::string_view(s).substr(scheme);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view host = authority;
+    if (!host.empty() && host.front() == '[') {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos || close == 1) return false;
+        host = host.substr(1, close - 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    if (host.empty()) return false;
     out = s;
     return true;
 }
@@ -84,7 +83,7 @@ const std::vector<flag_spec>& flags() {
     static const std::vector<flag_spec> table = {
         {"data-dir", "DIR", "a folder", "storage folder for the save files and the log (default: the app's own folder)",
          [](options& o, const std::string& v) { return nonempty(v, o.data_dir); }},
-        {"server", "URL", "an http:// or https:// address", "the maker's web server address",
+        {"server", "URL", "an http:// or https:// address with a host", "the maker's web server address",
          [](options& o, const std::string& v) { return parse_url(v, o.server); }},
         {"seed", "N", "a whole number 0 or more", "seed of the random generator (default: from the clock)",
          [](options& o, const std::string& v) {
@@ -136,15 +135,15 @@ const std::vector<flag_spec>& flags() {
          [](options& o, const std::string& v) { return parse_bool(v, o.mute); }},
         {"offline", nullptr, "true or false", "behave as if there were no network connection",
          [](options& o, const std::string& v) { return parse_bool(v, o.offline); }},
-        {"store-url", "URL", "an http:// or https:// address", "the game's store page",
+        {"store-url", "URL", "an http:// or https:// address with a host", "the game's store page",
          [](options& o, const std::string& v) { return parse_url(v, o.store_url); }},
-        {"review-url", "URL", "an http:// or https:// address", "the store review page",
+        {"review-url", "URL", "an http:// or https:// address with a host", "the store review page",
          [](options& o, const std::string& v) { return parse_url(v, o.review_url); }},
-        {"social-url-1", "URL", "an http:// or https:// address", "first social page",
+        {"social-url-1", "URL", "an http:// or https:// address with a host", "first social page",
          [](options& o, const std::string& v) { return parse_url(v, o.social_url_1); }},
-        {"social-url-2", "URL", "an http:// or https:// address", "second social page",
+        {"social-url-2", "URL", "an http:// or https:// address with a host", "second social page",
          [](options& o, const std::string& v) { return parse_url(v, o.social_url_2); }},
-        {"group-url", "URL", "an http:// or https:// address", "social group page",
+        {"group-url", "URL", "an http:// or https:// address with a host", "social group page",
          [](options& o, const std::string& v) { return parse_url(v, o.group_url); }},
         {"help", nullptr, "true or false", "this list",
          [](options& o, const std::string& v) { return parse_bool(v, o.help); }},

@@ -1,5 +1,8 @@
 #include "app/run.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,9 +15,11 @@
 #include "app/state.h"
 #include "core/game.h"
 #include "core/loading.h"
+#include "core/save_keys.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/room.h"
+#include "engine/storage.h"
 
 namespace app {
 
@@ -163,26 +168,85 @@ void room_request::update(pinball_game& g, bool first_call) {
         g.goto_room(room_);
 }
 
-int run(const options& o, const run_observer* watch) {
-    // The input script first: a broken one is a usage error, before any window opens.
-    input_script script;
-    if (!o.input.empty()) {
-        try {
-            script = load_input_script(o.input);
-        } catch (const script_error& e) {
-            std::cerr << "pinball: " << e.what() << "\n";
-            return 2;
-        }
-    }
+namespace {
 
-    const std::string storage = storage_folder(o);
+// A folder the game can write in: a probe file is made and removed.
+bool folder_writable(const std::string& dir) {
+    std::string probe = (std::filesystem::path(dir) / ".pinball-probe.XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool log_writable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ofstream f(path, std::ios::binary | std::ios::app);
+    return static_cast<bool>(f);
+}
+
+// The storage folder, ready for this run alone: created, writable, locked against a second copy
+// of the game, swept of what a killed write left, and with no folder where a save file goes.
+// 0 when ready, else the exit status (the message is written).
+int prepare_storage(const std::string& storage, engine::folder_lock& lock) {
     std::error_code ec;
     std::filesystem::create_directories(storage, ec);
     if (!std::filesystem::is_directory(storage, ec)) {
         std::cerr << "pinball: cannot create the storage folder '" << storage << "'\n";
         return 1;
     }
-    engine::set_log_file(o.log.empty() ? (std::filesystem::path(storage) / "game.log").string() : o.log);
+    if (!folder_writable(storage)) {
+        std::cerr << "pinball: the storage folder '" << storage << "' cannot be written; nothing could be saved\n";
+        return 1;
+    }
+    switch (lock.take(storage)) {
+        case engine::folder_lock::result::taken: break;
+        case engine::folder_lock::result::busy:
+            std::cerr << "pinball: another copy of the game is using the storage folder '" << storage
+                      << "'; close it first\n";
+            return 1;
+        case engine::folder_lock::result::failed:
+            std::cerr << "pinball: cannot lock the storage folder '" << storage << "'\n";
+            return 1;
+    }
+    engine::remove_stale_temporaries(storage);
+    for (std::string_view f : {save_keys::savedata, save_keys::backup, save_keys::mesitas}) {
+        const auto p = std::filesystem::path(storage) / std::string(f);
+        if (std::filesystem::is_directory(p, ec)) {
+            std::cerr << "pinball: '" << p.string() << "' is a folder, not a save file; move it away and start again"
+                      << (f == save_keys::savedata ? " (savedata.bak is kept)" : "") << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run(const options& o, const run_observer* watch) {
+    // The input script first: a broken one is a usage error, before any window opens; one that
+    // cannot be used at all (a folder, unreadable, too large) is a file problem.
+    input_script script;
+    if (!o.input.empty()) {
+        try {
+            script = load_input_script(o.input);
+        } catch (const script_error& e) {
+            std::cerr << "pinball: " << e.what() << "\n";
+            return e.line() == 0 ? 1 : 2;
+        }
+    }
+
+    const std::string storage = storage_folder(o);
+    engine::folder_lock lock;
+    if (const int st = prepare_storage(storage, lock)) return st;
+    const std::string log = o.log.empty() ? (std::filesystem::path(storage) / "game.log").string() : o.log;
+    if (!log_writable(log)) {
+        std::cerr << "pinball: cannot write the log file '" << log << "'\n";
+        return 1;
+    }
+    engine::set_log_file(log);
 
     std::string error;
     if (!load_rooms(error)) {

@@ -109,6 +109,24 @@ bool parse_num(std::string_view s, double& out) {
     return true;
 }
 
+bool parse_whole(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+    std::int64_t v = 0;
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool parse_whole(std::string_view s, std::uint64_t& out) {
+    std::uint64_t v = 0;
+    if (s.empty() || s.front() == '-') return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    out = v;
+    return true;
+}
+
 double text_num(std::string_view s) {
     double v = 0;
     return parse_num(s, v) ? v : 0.0;

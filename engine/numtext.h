@@ -1,5 +1,6 @@
 #pragma once
 // The game's number-to-text convention and the comparison tolerance.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,13 @@ inline const char* bool_text(bool b) { return b ? "true" : "false"; }
 
 // A decimal text ("42", " -5 ", "1e+17", "42.000000") to its value; anything else gives 0.
 double text_num(std::string_view s);
-// Same, but tells whether the text was a number at all.
+// Same, but tells whether the text was a number at all. The one reader of numbers from text:
+// INI values, flags, input scripts and dialogs all go through these.
 bool parse_num(std::string_view s, double& out);
+// A whole number in plain digits (a leading "-" allowed, no blanks, no "+"), from lo to hi.
+bool parse_whole(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& out);
+// The same for the full unsigned 64-bit range (seeds).
+bool parse_whole(std::string_view s, std::uint64_t& out);
 
 // Where the game compares reals for equality it means this tolerance.
 constexpr double equal_tolerance = 0.00001;

@@ -87,7 +87,10 @@ room_def parse_room_json(const std::string& text) {
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::out_of_range& e) {
+        // A number such as 1e400 that no double holds.
+        throw std::runtime_error(std::string("a number out of range: ") + e.what());
+    } catch (const json::exception& e) {
         throw std::runtime_error(std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object()) fail("", "a room must be a JSON object");

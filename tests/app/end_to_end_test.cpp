@@ -12,6 +12,7 @@
 
 #include "app/run.h"
 #include "engine/room.h"
+#include "engine/storage.h"
 #include "tests/support/binary.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,65 @@ TEST_F(Binary, MalformedScriptExitsTwoNamingTheLine) {
     }
     EXPECT_EQ(run("--headless --data-dir D --input bad.txt"), 2);
     EXPECT_NE(err.find("bad.txt:2"), std::string::npos) << err;
+}
+
+// What cannot be used at start stops the run with a message naming it: status 1 for a folder or
+// file, before anything is written.
+TEST_F(Binary, StartProblemsExitWithAClearMessage) {
+    fs::create_directory(dir / "scripts");
+    std::ofstream(dir / "plain") << "x";
+    struct row { const char* args; int status; const char* says; };
+    const row rows[] = {
+        {"--data-dir /proc/self", 1, "cannot be written"},
+        {"--data-dir plain/sub", 1, "cannot create the storage folder"},
+        {"--data-dir D --input scripts", 1, "is a folder"},
+        {"--data-dir D --input /dev/zero", 1, "larger than"},
+        {"--data-dir D --log scripts", 1, "cannot write the log file 'scripts'"},
+        {"--data-dir D --log missing/dir/g.log", 1, "cannot write the log file"},
+        {"--data-dir D --server http://", 2, "--server"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(run(std::string("--headless --frames 1 ") + r.args), r.status) << r.args << ": " << err;
+        EXPECT_NE(err.find(r.says), std::string::npos) << r.args << ": " << err;
+        EXPECT_FALSE(fs::exists(dir / "D" / "savedata.ini")) << r.args;
+    }
+}
+
+TEST_F(Binary, HugeDragScriptExitsTwoNamingItsLine) {
+    {
+        std::ofstream f(dir / "huge.txt");
+        for (int i = 0; i < 400; ++i) f << 10 + i << " drag 1 2 3 4 100000\n";
+    }
+    EXPECT_EQ(run("--headless --data-dir D --input huge.txt"), 2);
+    EXPECT_NE(err.find("huge.txt:10:"), std::string::npos) << err;
+}
+
+TEST_F(Binary, ASecondCopyOnTheSameFolderRefusesAndWritesNothing) {
+    fs::create_directory(dir / "D");
+    engine::folder_lock first;  // the first copy of the game, holding its folder
+    ASSERT_EQ(first.take((dir / "D").string()), engine::folder_lock::result::taken);
+    EXPECT_EQ(run("--headless --frames 5 --data-dir D"), 1);
+    EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
+    for (const char* f : {"savedata.ini", "mesitas.ini", "game.log"}) EXPECT_FALSE(fs::exists(dir / "D" / f)) << f;
+    first.release();
+    EXPECT_EQ(run("--headless --frames 5 --data-dir D"), 0) << err;
+    EXPECT_TRUE(fs::exists(dir / "D" / "savedata.ini"));
+}
+
+TEST_F(Binary, ASaveFileReplacedByAFolderIsNamedAndTheBackupKept) {
+    fs::create_directories(dir / "D" / "savedata.ini");
+    const std::string backup = "[Usuario]\nName=\"Ana\"\n[save1]\nsaldo 1=4321\n";
+    std::ofstream(dir / "D" / "savedata.bak") << backup;
+    EXPECT_EQ(run("--headless --frames 5 --data-dir D"), 1);
+    EXPECT_NE(err.find("savedata.ini' is a folder"), std::string::npos) << err;
+    EXPECT_EQ(slurp(dir / "D" / "savedata.bak"), backup);
+}
+
+TEST_F(Binary, TemporariesOfAKilledRunAreSweptAtStart) {
+    fs::create_directory(dir / "D");
+    std::ofstream(dir / "D" / "savedata.ini.tmp.Ab12Cd") << "[save1]\nsaldo 1=";
+    ASSERT_EQ(run("--headless --frames 2 --data-dir D"), 0) << err;
+    EXPECT_FALSE(fs::exists(dir / "D" / "savedata.ini.tmp.Ab12Cd"));
 }
 
 TEST_F(Binary, UnknownRoomExitsTwo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/input_script.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -151,6 +152,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScript, UnreadableFileIsAnError) {
     EXPECT_THROW(app::load_input_script("/nonexistent/dir/script.txt"), app::script_error);
+}
+
+// A few short lines must not ask for gigabytes: the expanded events have one cap for the whole
+// script, and the error names the line that passes it.
+TEST(InputScript, AHugeDragScriptIsRefusedAtItsLine) {
+    std::string text = "1 tap 5 5\n";
+    for (int i = 0; i < 400; ++i) text += std::to_string(10 + i) + " drag 1 2 3 4 100000\n";
+    ASSERT_LT(text.size(), 12000u);
+    try {
+        parse_input_script(text, "huge.txt");
+        FAIL() << "accepted";
+    } catch (const app::script_error& e) {
+        // 1 tap (2 events) + 9 drags of 100,002 fit under a million; the tenth does not.
+        EXPECT_EQ(e.line(), 11);
+        EXPECT_NE(std::string(e.what()).find("huge.txt:11:"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("1000000 events"), std::string::npos) << e.what();
+    }
+    // Right at the cap is still a script.
+    std::string fits;
+    for (int i = 0; i < 9; ++i) fits += std::to_string(10 + i) + " drag 1 2 3 4 100000\n";
+    EXPECT_EQ(parse_input_script(fits).events.size(), 900018u);
+}
+
+TEST(InputScript, FilesThatAreNoScriptAreRefusedWhole) {
+    const test::temp_dir dir{"script_files"};
+    ASSERT_TRUE(dir.ok());
+    struct row { std::string path; const char* says; };
+    dir.write("big.txt", std::string(app::max_script_bytes + 1, '\n'));
+    dir.write("fits.txt", std::string(app::max_script_bytes, '\n'));
+    for (const row& r : {row{dir.str(), "is a folder"}, row{"/dev/zero", "larger than"}, row{dir.file("big.txt"), "larger than"}}) {
+        try {
+            app::load_input_script(r.path);
+            ADD_FAILURE() << "accepted " << r.path;
+        } catch (const app::script_error& e) {
+            EXPECT_EQ(e.line(), 0) << r.path;
+            EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(r.path), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(app::load_input_script(dir.file("fits.txt")).events.empty());
 }
 
 }  // namespace

@@ -180,10 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
                       error_case{{"--window", "axb"}, {}, "--window"},
                       error_case{{"--headless=perhaps"}, {}, "--headless"},
                       error_case{{"--server", "ftp://x"}, {}, "--server"},
+                      error_case{{"--server", "http://"}, {}, "--server"},
+                      error_case{{"--server", "https://"}, {}, "--server"},
+                      error_case{{"--server", "http://:8080/x"}, {}, "--server"},
+                      error_case{{"--server", "http:///pinballs"}, {}, "--server"},
+                      error_case{{"--server", "http://user@/x"}, {}, "--server"},
+                      error_case{{"--server", "http://[]:80"}, {}, "--server"},
+                      error_case{{"--store-url=https://"}, {}, "--store-url"},
+                      error_case{{}, {{"PINBALL_SERVER", "http://"}}, "PINBALL_SERVER"},
                       error_case{{"--data-dir="}, {}, "--data-dir"},
                       error_case{{}, {{"PINBALL_SEED", "abc"}}, "PINBALL_SEED"},
                       error_case{{}, {{"PINBALL_DATE", "tomorrow"}}, "PINBALL_DATE"},
                       error_case{{}, {{"PINBALL_HEADLESS", "sometimes"}}, "PINBALL_HEADLESS"}));
+
+TEST(Options, ServerAddressesWithAHost) {
+    for (const char* url : {"http://127.0.0.1:8080", "https://example.com/pinballs/", "http://[::1]:9000/x",
+                            "http://a", "http://user@host/x"}) {
+        auto r = parse({"--server", url});
+        EXPECT_EQ(r.exit_code, 0) << url << ": " << r.error;
+        EXPECT_EQ(r.opts.server, url);
+    }
+}
 
 TEST(Options, HelpListsEveryFlagAndItsVariable) {
     std::string h = app::help_text();

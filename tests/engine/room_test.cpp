@@ -135,6 +135,10 @@ TEST(room_json, BadFilesAreRejectedWithAMessage) {
         {R"({"name": "r", "instances": [{"object": "a", "x": "1"}]})", "\"x\" must be a number"},
         {R"({"name": "r", "instances": [{"object": "a", "visible": 1}]})", "true or false"},
         {R"({"name": "r", "instances": [{"object": "a", "ids": [1, 2]}]})", "field \"ids\""},
+        // Numbers beyond a double are the file's fault, not the library's.
+        {R"({"name": "r", "width": 1e400})", "1e400"},
+        {R"({"name": "r", "instances": [{"object": "a", "x": -1e400}]})", "1e400"},
+        {R"({"name": "r", "instances": [{"object": "a", "idd": 1e99999999999}]})", "out of range"},
     };
     for (const auto& c : cases) {
         try {
@@ -165,6 +169,14 @@ TEST(room_json, LoadsADirectoryAndNamesTheBadFile) {
         ADD_FAILURE() << "bad room accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("b.json"), std::string::npos);
+    }
+    fs::remove(dir / "b.json");
+    std::ofstream(dir / "c.json") << R"({"name": "t_dir_c", "instances": [{"object": "t_rec", "y": 1e400}]})";
+    try {
+        engine::load_rooms_dir(dir.string());
+        ADD_FAILURE() << "1e400 accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("c.json"), std::string::npos) << e.what();
     }
     EXPECT_EQ(engine::load_rooms_dir((dir / "missing").string()), 0);
 }
