@@ -18,6 +18,8 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 bool quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
 
 int hex_digit(char c) {
@@ -99,7 +101,7 @@ ini_document ini_document::parse(std::string_view text, ini_parse_stats* stats) 
     ini_parse_stats st;
     // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the
     // first section's line.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     std::size_t cur = static_cast<std::size_t>(-1);
     const auto has_control = [](std::string_view l) {
         for (char c : l)
@@ -149,6 +151,8 @@ std::string ini_document::serialize() const {
         out += "[" + s.name + "]\n";
         for (const entry& e : s.entries) out += e.key + "=" + e.value + "\n";
     }
+    // A first key that begins with the mark's bytes would lose them to the next parse.
+    if (out.starts_with(byte_order_mark)) out.insert(out.begin(), '\n');
     return out;
 }
 

@@ -322,6 +322,10 @@ TEST(IniFormat, AByteOrderMarkIsSkippedAndKeepsTheFirstSection) {
     EXPECT_EQ(st.bad, 0u);
     // Written back without the mark, and no key left without its section.
     EXPECT_EQ(d.serialize(), "[Usuario]\nName=\"Ana\"\n[save1]\nsaldo 1=54321\n");
+    // A key that merely begins with the mark's bytes keeps them through a write and a read.
+    auto k = ini_document::parse("\n" + bom + "k=1\n");
+    EXPECT_EQ(ini_document::parse(k.serialize()).serialize(), k.serialize());
+    EXPECT_EQ(ini_document::parse(k.serialize()).read_real("", bom + "k", -1), 1);
     // Only at the very start: elsewhere the bytes are part of the text.
     EXPECT_EQ(ini_document::parse("[a]\nk=" + bom + "v\n").read_string("a", "k", ""), bom + "v");
 }
