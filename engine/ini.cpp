@@ -77,16 +77,40 @@ std::string ini_document::decode_key(std::string_view key) {
 
 // ---------------------------------------------------------------- parse / serialise
 
+std::optional<std::size_t> ini_document::section::find(const std::string& key) const {
+    if (entries.size() >= indexed_from) {
+        auto it = first.map->find(key);
+        if (it == first.map->end()) return std::nullopt;
+        return it->second;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].key == key) return i;
+    return std::nullopt;
+}
+
 void ini_document::section::add(std::string key, std::string value) {
-    if (first.emplace(key, entries.size()).second == false) duplicates = true;
+    if (entries.size() >= indexed_from) {
+        if (!first.map->emplace(key, entries.size()).second) duplicates = true;
+        entries.push_back(entry{std::move(key), std::move(value)});
+        return;
+    }
+    if (find(key)) duplicates = true;
     entries.push_back(entry{std::move(key), std::move(value)});
+    if (entries.size() == indexed_from) reindex();
 }
 
 void ini_document::section::reindex() {
-    first.clear();
+    first.map.reset();
     duplicates = false;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!first.emplace(entries[i].key, i).second) duplicates = true;
+    if (entries.size() >= indexed_from) {
+        first.map = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!first.map->emplace(entries[i].key, i).second) duplicates = true;
+        return;
+    }
+    for (std::size_t i = 0; i < entries.size() && !duplicates; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (entries[j].key == entries[i].key) duplicates = true;
 }
 
 ini_document::section& ini_document::section_named(std::string stored) {
@@ -102,6 +126,11 @@ ini_document ini_document::parse(std::string_view text, ini_parse_stats* stats) 
     // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the
     // first section's line.
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    // Room for every line that may open a section, so that the table is built once.
+    std::size_t heads = 1;
+    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) ++heads;
+    doc.sections_.reserve(heads);
+    doc.section_at_.reserve(heads);
     std::size_t cur = static_cast<std::size_t>(-1);
     const auto has_control = [](std::string_view l) {
         for (char c : l)
@@ -142,14 +171,28 @@ ini_document ini_document::parse(std::string_view text, ini_parse_stats* stats) 
 
 std::string ini_document::serialize() const {
     std::string out;
+    std::size_t size = 0;
+    for (const section& s : sections_) {
+        size += s.name.size() + 3;
+        for (const entry& e : s.entries) size += e.key.size() + e.value.size() + 2;
+    }
+    out.reserve(size + 1);
+    const auto put = [&out](const entry& e) {
+        out += e.key;
+        out += '=';
+        out += e.value;
+        out += '\n';
+    };
     // Keys that stood before any section head the file again, without a section line.
     for (const section& s : sections_)
         if (s.name.empty())
-            for (const entry& e : s.entries) out += e.key + "=" + e.value + "\n";
+            for (const entry& e : s.entries) put(e);
     for (const section& s : sections_) {
         if (s.name.empty()) continue;
-        out += "[" + s.name + "]\n";
-        for (const entry& e : s.entries) out += e.key + "=" + e.value + "\n";
+        out += '[';
+        out += s.name;
+        out += "]\n";
+        for (const entry& e : s.entries) put(e);
     }
     // A first key that begins with the mark's bytes would lose them to the next parse.
     if (out.starts_with(byte_order_mark)) out.insert(out.begin(), '\n');
@@ -171,9 +214,9 @@ const ini_document::section* ini_document::find_section(std::string_view name) c
 std::optional<std::string> ini_document::raw(std::string_view section, std::string_view key) const {
     const ini_document::section* s = find_section(section);
     if (!s) return std::nullopt;
-    auto it = s->first.find(stored_name(key));  // the first of duplicates wins
-    if (it == s->first.end()) return std::nullopt;
-    return s->entries[it->second].value;
+    auto at = s->find(stored_name(key));  // the first of duplicates wins
+    if (!at) return std::nullopt;
+    return s->entries[*at].value;
 }
 
 double ini_document::read_real(std::string_view section, std::string_view key, double def) const {
@@ -212,43 +255,46 @@ std::vector<std::string> ini_document::keys(std::string_view section) const {
 
 // ---------------------------------------------------------------- writing
 
-void ini_document::set_raw(std::string_view section, std::string_view key, std::string value) {
+bool ini_document::set_raw(std::string_view section, std::string_view key, std::string value) {
     ini_document::section& s = section_named(stored_name(section));
     std::string k = stored_name(key);
-    auto it = s.first.find(k);
-    if (it == s.first.end()) {
+    auto at = s.find(k);
+    if (!at) {
         s.add(std::move(k), std::move(value));
-        return;
+        return true;
     }
-    s.entries[it->second].value = std::move(value);  // the first occurrence takes the value in its place
-    if (!s.duplicates) return;
-    const std::size_t keep = it->second;
+    bool changed = s.entries[*at].value != value;
+    s.entries[*at].value = std::move(value);  // the first occurrence takes the value in its place
+    if (!s.duplicates) return changed;
+    const std::size_t keep = *at;
     std::size_t i = 0;
-    std::erase_if(s.entries, [&](const entry& e) { return i++ != keep && e.key == k; });  // duplicates go
+    changed = std::erase_if(s.entries, [&](const entry& e) { return i++ != keep && e.key == k; }) > 0 || changed;  // duplicates go
     s.reindex();
+    return changed;
 }
 
-void ini_document::write_real(std::string_view section, std::string_view key, double v) {
-    set_raw(section, key, exact_num_text(v));
+bool ini_document::write_real(std::string_view section, std::string_view key, double v) {
+    return set_raw(section, key, exact_num_text(v));
 }
 
-void ini_document::write_string(std::string_view section, std::string_view key, std::string_view v) {
+bool ini_document::write_string(std::string_view section, std::string_view key, std::string_view v) {
     std::string q;
     q.reserve(v.size() + 2);
     q += '"';
     for (char c : v)
         if (c != '\r' && c != '\n' && c != '\0') q += c;  // a value never splits its line
     q += '"';
-    set_raw(section, key, std::move(q));
+    return set_raw(section, key, std::move(q));
 }
 
-void ini_document::delete_key(std::string_view section, std::string_view key) {
+bool ini_document::delete_key(std::string_view section, std::string_view key) {
     ini_document::section* s = find_section(section);
-    if (!s) return;
+    if (!s) return false;
     std::string k = stored_name(key);
-    if (!s->first.count(k)) return;
+    if (!s->find(k)) return false;
     std::erase_if(s->entries, [&k](const entry& e) { return e.key == k; });
     s->reindex();
+    return true;
 }
 
 // ---------------------------------------------------------------- ini_access
@@ -267,7 +313,6 @@ bool ini_access::open(std::string_view file) {
     }
     auto text = st_.read_text(file);
     doc_ = text ? ini_document::parse(*text) : ini_document{};
-    original_ = doc_.serialize();
     file_ = std::string(file);
     open_ = true;
     dirty_ = false;
@@ -279,11 +324,10 @@ void ini_access::close() {
     open_ = false;
     if (dirty_) {
         std::string text = doc_.serialize();
-        if (text != original_ && !st_.write_text(file_, text)) debug("INI >> could not write " + file_);
+        if (!st_.write_text(file_, text)) debug("INI >> could not write " + file_);
     }
     dirty_ = false;
     doc_ = ini_document{};
-    original_.clear();
 }
 
 double ini_access::read_real(std::string_view section, std::string_view key, double def) const {
@@ -299,15 +343,13 @@ std::string ini_access::read_string(std::string_view section, std::string_view k
 void ini_access::write_real(std::string_view section, std::string_view key, double v) {
     assert(open_);
     if (!open_) return;
-    doc_.write_real(section, key, v);
-    dirty_ = true;
+    if (doc_.write_real(section, key, v)) dirty_ = true;
 }
 
 void ini_access::write_string(std::string_view section, std::string_view key, std::string_view v) {
     assert(open_);
     if (!open_) return;
-    doc_.write_string(section, key, v);
-    dirty_ = true;
+    if (doc_.write_string(section, key, v)) dirty_ = true;
 }
 
 bool ini_access::key_exists(std::string_view section, std::string_view key) const {
@@ -323,8 +365,7 @@ bool ini_access::section_exists(std::string_view section) const {
 void ini_access::delete_key(std::string_view section, std::string_view key) {
     assert(open_);
     if (!open_) return;
-    doc_.delete_key(section, key);
-    dirty_ = true;
+    if (doc_.delete_key(section, key)) dirty_ = true;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // alike: "%", "=", CR, LF, NUL and a leading "[", ";" or "#" become %XX, so no key can split a
 // line or add a section.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,10 @@ public:
     std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
     bool key_exists(std::string_view section, std::string_view key) const;
     bool section_exists(std::string_view section) const;
-    void write_real(std::string_view section, std::string_view key, double v);
-    void write_string(std::string_view section, std::string_view key, std::string_view v);
-    void delete_key(std::string_view section, std::string_view key);
+    // Each says whether the document changed (a value written over the same value does not).
+    bool write_real(std::string_view section, std::string_view key, double v);
+    bool write_string(std::string_view section, std::string_view key, std::string_view v);
+    bool delete_key(std::string_view section, std::string_view key);
     // Sections and keys in file order (decoded), for tests and dumps.
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
@@ -56,8 +58,19 @@ private:
     struct section {
         std::string name;
         std::vector<entry> entries;
-        std::unordered_map<std::string, std::size_t> first;  // key to its first entry
-        bool duplicates = false;                             // some key stands twice
+        // Key to its first entry, kept only while the section is large enough to need it (a
+        // save holds many small sections, where a scan is cheaper than a table).
+        struct key_index {
+            std::unique_ptr<std::unordered_map<std::string, std::size_t>> map;
+            key_index() = default;
+            key_index(const key_index& o) : map(o.map ? std::make_unique<std::unordered_map<std::string, std::size_t>>(*o.map) : nullptr) {}
+            key_index(key_index&&) noexcept = default;
+            key_index& operator=(const key_index& o) { return *this = key_index(o); }
+            key_index& operator=(key_index&&) noexcept = default;
+        } first;
+        bool duplicates = false;  // some key stands twice
+        static constexpr std::size_t indexed_from = 16;
+        std::optional<std::size_t> find(const std::string& key) const;
         void add(std::string key, std::string value);
         void reindex();
     };
@@ -66,7 +79,7 @@ private:
     section* find_section(std::string_view name);
     const section* find_section(std::string_view name) const;
     section& section_named(std::string stored);
-    void set_raw(std::string_view section, std::string_view key, std::string value);
+    bool set_raw(std::string_view section, std::string_view key, std::string value);
 };
 
 // The game's ini_open/ini_close style access: at most one file open at a time.
@@ -91,10 +104,9 @@ public:
 private:
     storage& st_;
     bool open_ = false;
-    bool dirty_ = false;
+    bool dirty_ = false;  // some write changed the document: close writes the file
     std::string file_;
     ini_document doc_;
-    std::string original_;  // the document as opened, serialised: close writes only if it differs
 };
 
 }  // namespace engine
