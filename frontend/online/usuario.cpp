@@ -36,7 +36,8 @@ void usuario::on_create() {
     gm.g.user.clear();
     paso = 0;
     _esperando_nombre = false;
-    if (!gm.files.exists(sk::savedata) && gm.files.exists(sk::backup) && scr_save_restore_from_backup(gm))
+    if (!gm.files.exists(sk::savedata) && gm.files.exists(sk::backup) &&
+        scr_save_restore_from_backup(gm) == save_restore::restored)
         engine::debug("USER >> Restaurado savedata desde backup");
     gm.ini.open(sk::savedata);
     gm.g.name = sk::read(gm.ini, sk::name);
