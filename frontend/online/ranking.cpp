@@ -234,15 +234,15 @@ void obj_ranking::on_draw_gui(engine::canvas& c) {
         c.text(x, y, t, s, s, 0, color, a);
     };
     const int gold = engine::make_color_rgb(230, 180, 60);
+    // The heading (the message until the list is shown) on a plate of its own over the menu.
+    c.state.h = engine::halign::center;
+    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, engine::make_color_rgb(60, 10, 30), a, false);
+    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, gold, a, true);
     if (!mostrar) {
-        c.state.h = engine::halign::center;
         c.text(600, 200 - scroll, mensaje, 0.9, 0.9, 0, engine::c_white, a);
         c.state = keep;
         return;
     }
-    c.state.h = engine::halign::center;
-    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, engine::make_color_rgb(60, 10, 30), a, false);
-    c.round_rect(150, 140 - scroll, 1050, 260 - scroll, 30, gold, a, true);
     c.text(600, 200 - scroll, "Top 100 Global", 1.2, 1.2, 0, engine::c_yellow, a);
     for (int i = 0; i < 100; ++i) {
         const double y = 300 + 100.0 * i - scroll;

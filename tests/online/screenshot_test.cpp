@@ -65,5 +65,27 @@ TEST_F(Shots, CodeDialogAndNotice) {
     shot("code_dialog");
 }
 
+TEST_F(Shots, CodeNoticeAndLoadError) {
+    make();
+    h->write_file("savedata.ini", save_with("Yo", "41") + "[save1]\r\nsaldo 1=250000\r\n");
+    h->start();
+    h->goto_room("Menu");
+    auto* b = h->first<deco_04>();
+    h->tap(b->x, b->y);
+    h->run(30);
+    h->type("VENENO");
+    const modal_layout L;
+    h->tap_layer(L.input_ok().cx, L.input_ok().cy);
+    ASSERT_TRUE(wait_for([&] { return h->first<obj_modal_reward>() != nullptr; }));
+    h->run(30);
+    shot("code_notice");
+    h->first<obj_modal_reward>()->destroy();
+    server->srv->set_get(pinball_server::behaviour{pinball_server::fault::drop, 0});
+    open_ranking(h->game());
+    ASSERT_TRUE(wait_for([&] { return h->first<obj_ranking>()->paso == 0; }));
+    h->run(20);
+    shot("ranking_error");
+}
+
 }  // namespace
 }  // namespace online_test
