@@ -3,7 +3,10 @@
 // pull of the lever every 150 frames (a pull with no ball in the lane launches nothing; the
 // pulls start below the dialogs' box, so that they never touch an offer's buttons), then, once
 // the window has run out and the lock-out ended, "No gracias" on a double-win offer if one
-// stands and play to collect. A returning player's save goes with it.
+// stands and play to collect. A returning player's save goes with it. With `extra_balls` the
+// player also presses the extra-ball button between the pulls, which buys a ball whenever the
+// window is open (and does nothing otherwise), so the round ends by its last ball rather than
+// the countdown; and the free-ball button, which puts a ball stuck for 300 frames back.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,16 +21,21 @@ namespace test {
 // Buttons of the standard tables and the notice's "No gracias", in room coordinates.
 inline constexpr const char* bet_button = "250 2655";
 inline constexpr const char* play_button = "520 2655";
+inline constexpr const char* extra_ball_button = "790 2655";
+inline constexpr const char* free_ball_button = "960 2620";
 inline constexpr const char* no_gracias = "600 1740";
 
 // The script; `last_frame` is the frame after its last event (the run's length).
-inline std::string lever_round_script(int pulls, int& last_frame) {
+inline std::string lever_round_script(int pulls, int& last_frame, bool extra_balls = false) {
     std::ostringstream s;
     s << "150 tap " << bet_button << "\n160 tap " << play_button << "\n";
     int f = 200;
-    for (int i = 0; i < pulls; ++i, f += 150)
+    for (int i = 0; i < pulls; ++i, f += 150) {
         s << f << " press 600 1950\n" << f + 10 << " move 600 2100\n" << f + 20 << " move 600 2250\n"
           << f + 30 << " release 600 2250\n";
+        if (extra_balls)
+            s << f + 80 << " tap " << extra_ball_button << "\n" << f + 110 << " tap " << free_ball_button << "\n";
+    }
     f += 600;  // the window runs out and the lock-out ends
     s << f << " tap " << no_gracias << "\n" << f + 40 << " tap " << play_button << "\n" << f + 60 << " shot end.png\n";
     last_frame = f + 61;
@@ -39,14 +47,14 @@ inline const char* returning_player_save() {
     return "[save1]\ntutorial_visto=1\nsaldo 1=10000\n[Usuario]\nName=\"Tester\"\n";
 }
 
-// One lever round of `room` with `seed` and a fresh returning player's save in `dir`/`data`; the
+// One lever round (buying the extra balls with `extra_balls`) of `room` with `seed` and a fresh returning player's save in `dir`/`data`; the
 // binary runs in `dir` and leaves state.json and end.png there. The exit status.
 inline int run_lever_round(const std::filesystem::path& dir, const std::filesystem::path& data,
-                           const std::string& room, int seed, int pulls) {
+                           const std::string& room, int seed, int pulls, bool extra_balls = false) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "savedata.ini") << returning_player_save();
     int frames = 0;
-    std::ofstream(dir / "script.txt") << lever_round_script(pulls, frames);
+    std::ofstream(dir / "script.txt") << lever_round_script(pulls, frames, extra_balls);
     return run_binary(dir, "--headless --data-dir '" + data.string() + "' --seed " + std::to_string(seed) +
                                " --room " + room + " --input script.txt --frames " + std::to_string(frames) +
                                " --state state.json");
