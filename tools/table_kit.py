@@ -287,6 +287,32 @@ def standard(name, variant, extra_ball=True, extras=()):
     return t
 
 
+def hole_sites(rows):
+    """Where the holes of a standard table stand: [(idd, x, y)], numbered as standard() numbers them."""
+    sites, n = [], 1
+    for (y, xs) in rows:
+        for x in xs:
+            hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
+            sites.append((n, hx, y + dy))
+            n += 1
+    return sites
+
+
+# The gift tables (Dracula, Dinosaurs): the badges of lines 1 to 8 on their line boards
+# (tables/lamp_layout.cpp), and the band between the boards where the three reels stand.
+GIFT_LINE_BADGES = [(81, 355), (81, 403), (81, 451), (551, 359), (551, 407), (551, 455), (81, 713), (81, 761)]
+GIFT_REEL_XS, GIFT_REEL_Y = (350, 490, 630), 568
+
+
+def gift_pieces(rows):
+    """The pieces of a gift table: a gift lamp over each hole (under the hole's number, clear of
+    the pins above it), a gift-line ring round each line badge, the three reels."""
+    pieces = [inst("logica_dracula", x, y - 112, ide=n, depth=-4) for (n, x, y) in hole_sites(rows)]
+    pieces += [inst("logica_medio_dracula", x, y, ida=k, depth=10) for k, (x, y) in enumerate(GIFT_LINE_BADGES, 1)]
+    pieces += [inst("Rodillos_5x5", x, GIFT_REEL_Y, idhe=k, depth=-5) for k, x in enumerate(GIFT_REEL_XS, 1)]
+    return pieces
+
+
 def row(y, n, x1=110, x2=920, shift=0):
     step = (x2 - x1) / (n - 1)
     return (y, [round(x1 + shift + step * k) for k in range(n)])

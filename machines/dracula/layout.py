@@ -1,14 +1,11 @@
-"""The room Pinball_Dracula: the standard three-row table, without the extra-ball button."""
+"""The room Pinball_Dracula: the standard three-row table, without the extra-ball button, with
+the gift pieces (gift lamps over the holes, gift-line rings, the three bonus reels)."""
 import table_kit as K
 
 ROOM = "Pinball_Dracula"
 VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), offset=45)
 
 
-def extras():
-    """The machine's own pieces, placed after the buttons."""
-    return [K.inst("Rodillos_5x5", 300 + 150 * k, 560, idhe=k, depth=-5) for k in range(1, 4)]
-
-
 def layout(variant=None):
-    return K.standard(ROOM, variant or VARIANT, extra_ball=False, extras=extras())
+    v = variant or VARIANT
+    return K.standard(ROOM, v, extra_ball=False, extras=K.gift_pieces(v["rows"]))
