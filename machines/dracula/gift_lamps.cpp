@@ -1,7 +1,7 @@
 #include "machines/dracula/gift_lamps.h"
 
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(logica_dracula)
 ENGINE_REGISTER_OBJECT(logica_medio_dracula)

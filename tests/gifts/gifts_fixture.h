@@ -9,7 +9,7 @@
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
-#include "holes/hueco.h"
+#include "core/hueco.h"
 #include "machines/dracula/gift_lamps.h"
 #include "machines/dracula/reels.h"
 #include "tests/support/harness.h"
