@@ -178,6 +178,19 @@ TEST_F(User, CancelSendsNothingAndOkBringsTheId) {
     EXPECT_EQ(saved_id(), "41");
 }
 
+// A save file lost after start-up comes back from its backup before the name is read.
+TEST_F(User, ALostSaveIsRestoredFromItsBackup) {
+    make();
+    h->start();
+    h->remove_file("savedata.ini");
+    h->write_file("savedata.bak", save_with("Pepe", "41"));
+    h->goto_room("Menu");
+    EXPECT_TRUE(h->log_has("USER >> Restaurado savedata desde backup"));
+    EXPECT_EQ(h->g().name.value_or(""), "Pepe");
+    EXPECT_EQ(h->g().user, "41");
+    EXPECT_FALSE(u()->_esperando_nombre);
+}
+
 // The menu it is forwarded from is left one frame after its request went out: the successor
 // takes the id, and the reply meant for the gone one changes nothing.
 TEST_F(User, ASuccessorIgnoresTheRepliesOfTheOneBeforeIt) {
