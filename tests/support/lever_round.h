@@ -7,12 +7,16 @@
 // player also presses the extra-ball button between the pulls, which buys a ball whenever the
 // window is open (and does nothing otherwise), so the round ends by its last ball rather than
 // the countdown; and the free-ball button, which puts a ball stuck for 300 frames back.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/binary.h"
 
@@ -67,6 +71,30 @@ inline std::vector<double> round_end_wins(const std::string& log) {
     for (auto it = std::sregex_iterator(log.begin(), log.end(), end_line); it != std::sregex_iterator(); ++it)
         v.push_back(std::stod((*it)[1]));
     return v;
+}
+
+// One lever round as a case of a table's end-to-end test: it must end exactly once with the win
+// `won`, which the last press of play collects (after a lost round that press starts the next
+// one and stakes again). Gives the state at the end, or null when the run failed.
+struct lever_round_case {
+    int seed;
+    bool extra_balls;
+    double won;
+};
+inline nlohmann::json check_lever_round(const std::filesystem::path& dir, const std::string& room,
+                                        const lever_round_case& c) {
+    const std::filesystem::path data = dir / ("data" + std::to_string(c.seed) + (c.extra_balls ? "x" : ""));
+    const int status = run_lever_round(dir, data, room, c.seed, 60, c.extra_balls);
+    EXPECT_EQ(status, 0) << slurp(dir / "err.txt");
+    if (status != 0) return nullptr;
+    const std::string log = slurp(data / "game.log");
+    EXPECT_EQ(round_end_wins(log), std::vector<double>{c.won}) << log;
+    const auto state = nlohmann::json::parse(slurp(dir / "state.json"));
+    EXPECT_EQ(state["room"], room);
+    const double staked = c.extra_balls ? 30 : 10;
+    EXPECT_EQ(state["saldo"], c.won > 0 ? 10000 - staked + c.won : 10000 - staked - 10);
+    if (c.won > 0) EXPECT_EQ(state["ganado"], 0);
+    return state;
 }
 
 }  // namespace test
