@@ -311,12 +311,24 @@ bool ini_access::open(std::string_view file) {
         debug("INI >> refused file name: " + std::string(file));
         return false;
     }
-    auto text = st_.read_text(file);
-    doc_ = text ? ini_document::parse(*text) : ini_document{};
+    opened_text_ = st_.read_text(file);
+    if (cached_ && opened_text_ && cached_file_ == file && cached_text_ == *opened_text_)
+        doc_ = std::move(cached_doc_);
+    else
+        doc_ = opened_text_ ? ini_document::parse(*opened_text_) : ini_document{};
+    cached_ = false;
+    cached_doc_ = ini_document{};
     file_ = std::string(file);
     open_ = true;
     dirty_ = false;
     return true;
+}
+
+void ini_access::keep(std::string text) {
+    cached_file_ = file_;
+    cached_text_ = std::move(text);
+    cached_doc_ = std::move(doc_);
+    cached_ = true;
 }
 
 void ini_access::close() {
@@ -324,10 +336,16 @@ void ini_access::close() {
     open_ = false;
     if (dirty_) {
         std::string text = doc_.serialize();
-        if (!st_.write_text(file_, text)) debug("INI >> could not write " + file_);
+        if (st_.write_text(file_, text))
+            keep(std::move(text));
+        else
+            debug("INI >> could not write " + file_);
+    } else if (opened_text_) {
+        keep(std::move(*opened_text_));
     }
     dirty_ = false;
     doc_ = ini_document{};
+    opened_text_.reset();
 }
 
 double ini_access::read_real(std::string_view section, std::string_view key, double def) const {

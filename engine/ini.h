@@ -107,6 +107,14 @@ private:
     bool dirty_ = false;  // some write changed the document: close writes the file
     std::string file_;
     ini_document doc_;
+    std::optional<std::string> opened_text_;  // the file's text as opened (nullopt: missing)
+    // The last file closed, as its text stands on disk and parsed: the game opens the same file
+    // several times in a row, and an unchanged text need not be parsed again.
+    std::string cached_file_;
+    std::string cached_text_;
+    ini_document cached_doc_;
+    bool cached_ = false;
+    void keep(std::string text);
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@
 #include "core/lever.h"
 #include "core/table_hooks.h"
 #include "core/hueco.h"
+#include "engine/numtext.h"
 #include "machines/pac/pac_pieces.h"
 
 namespace {
@@ -72,14 +73,20 @@ bool parse(int argc, char** argv, options& o) {
             continue;
         }
         if (!(v = next())) return false;
+        std::int64_t whole = 0;
+        bool ok = true;
         if (a == "--room") o.room = v;
-        else if (a == "--balls") o.balls = std::atoi(v);
-        else if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
-        else if (a == "--drag-min") o.drag_min = std::atof(v);
-        else if (a == "--drag-max") o.drag_max = std::atof(v);
-        else if (a == "--profile") o.profile_y = std::atof(v);
+        else if (a == "--balls") {
+            ok = engine::parse_whole(v, 1, 100000000, whole);
+            o.balls = static_cast<int>(whole);
+        }
+        else if (a == "--seed") ok = engine::parse_whole(v, o.seed);
+        else if (a == "--drag-min") ok = engine::parse_num(v, o.drag_min);
+        else if (a == "--drag-max") ok = engine::parse_num(v, o.drag_max);
+        else if (a == "--profile") ok = engine::parse_num(v, o.profile_y);
         else if (a == "--rooms") o.rooms = v;
         else return false;
+        if (!ok) return false;
     }
     return o.balls > 0 && o.drag_max >= o.drag_min;
 }

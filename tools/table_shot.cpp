@@ -14,6 +14,7 @@
 #include "core/dispenser.h"
 #include "core/game.h"
 #include "core/lever.h"
+#include "engine/numtext.h"
 #include "engine/platform.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +24,18 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
+        std::int64_t frames = 0;
+        bool ok = true;
         if (a == "--room") room = v;
         else if (a == "--out") out = v;
-        else if (a == "--drag") drag = std::atof(v.c_str());
-        else if (a == "--after") after = std::atoi(v.c_str());
-        else if (a == "--seed") seed = std::strtoull(v.c_str(), nullptr, 10);
-        else {
+        else if (a == "--drag") ok = engine::parse_num(v, drag);
+        else if (a == "--after") {
+            ok = engine::parse_whole(v, 0, 100000000, frames);
+            after = static_cast<int>(frames);
+        }
+        else if (a == "--seed") ok = engine::parse_whole(v, seed);
+        else ok = false;
+        if (!ok) {
             std::cerr << "usage: table_shot --room NAME [--drag PX] [--after N] [--out FILE] [--seed S]\n";
             return 2;
         }

@@ -272,6 +272,30 @@ TEST_F(IniFile, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(dir.read("savedata.ini"), "[save1]\nsaldo 1=5\n");
     for (const auto& e : std::filesystem::directory_iterator(dir.path))
         EXPECT_EQ(e.path().filename(), "savedata.ini") << "left over: " << e.path();
+    // The next opening reads what the disk holds, not the value that was never written.
+    ASSERT_TRUE(ini.open("savedata.ini"));
+    EXPECT_EQ(ini.read_real("save1", "saldo 1", -1), 5);
+    ini.close();
+}
+
+TEST_F(IniFile, EachOpeningReadsTheFileAsItStandsNow) {
+    ASSERT_TRUE(ini.open("savedata.ini"));
+    ini.write_real("save1", "saldo 1", 5);
+    ini.close();
+    ASSERT_TRUE(ini.open("savedata.ini"));
+    EXPECT_EQ(ini.read_real("save1", "saldo 1", -1), 5);
+    ini.close();
+    dir.write("savedata.ini", "[save1]\nsaldo 1=7\n");  // changed behind the game's back, same size
+    ASSERT_TRUE(ini.open("savedata.ini"));
+    EXPECT_EQ(ini.read_real("save1", "saldo 1", -1), 7);
+    ini.close();
+    ASSERT_TRUE(ini.open("mesitas.ini"));  // another file between
+    EXPECT_EQ(ini.read_real("save1", "saldo 1", -1), -1);
+    ini.close();
+    std::filesystem::remove(dir.file("savedata.ini"));
+    ASSERT_TRUE(ini.open("savedata.ini"));
+    EXPECT_EQ(ini.read_real("save1", "saldo 1", -1), -1);
+    ini.close();
 }
 
 TEST_F(IniFile, RefusedNamesAndClosedAccess) {
