@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/fields.h"
+#include "core/global_list.h"
 
 // Where the round stands, as the table buttons see it:
 //   idle        no round on the table (bets may be placed)
@@ -18,21 +18,20 @@ const char* round_phase_name(round_phase p);
 // The phase named by a text; `fallback` for an unknown one.
 round_phase round_phase_from_name(const std::string& s, round_phase fallback);
 
+// Advert-policy counters of the round end; created by it when missing, never saved.
+#define ROUND_GLOBALS(NUM, FAMILY, FLAG, TEXT, OPT_NUM, OPT_FLAG, OPT_TEXT)                        \
+    OPT_NUM(_partidas_jugadas)       /* rounds ended since the app started */                      \
+    OPT_NUM(_interstitial_cooldown)  /* rounds ended since the last interstitial */                \
+    OPT_NUM(_last_interstitial_time) /* running clock (ms) at the last interstitial */
+
 struct round_globals {
-    double premios_pac = 0;  // PAC prizes lit this round
     round_phase _round_phase = round_phase::idle;
-    // Advert-policy counters of the round end; created by it when missing, never saved.
-    std::optional<double> _partidas_jugadas;        // rounds ended since the app started
-    std::optional<double> _interstitial_cooldown;   // rounds ended since the last interstitial
-    std::optional<double> _last_interstitial_time;  // running clock (ms) at the last interstitial
+    GLOBALS_DECLARE(ROUND_GLOBALS)
 
     void visit(engine::field_visitor& v) {
-        v.num("premios_pac", premios_pac);
         std::string phase = round_phase_name(_round_phase);
         v.text("_round_phase", phase);
         _round_phase = round_phase_from_name(phase, _round_phase);
-        v.opt_num("_partidas_jugadas", _partidas_jugadas);
-        v.opt_num("_interstitial_cooldown", _interstitial_cooldown);
-        v.opt_num("_last_interstitial_time", _last_interstitial_time);
+        GLOBALS_VISIT(ROUND_GLOBALS)
     }
 };

@@ -8,7 +8,12 @@
 - a branch on a machine number in core/ (what differs by machine belongs to its descriptor);
 - a weak symbol in the game folders.
 
+One include goes up on purpose: core/globals.h composes every folder's group of globals
+(<folder>/<folder>_globals.h) into the one `globals` that every instance reaches, so the names
+stay flat (g.saldo, g.pijas_A); each group's header includes nothing above its own folder.
+
 Exits 1 when it finds any. Run from anywhere:  python3 tools/check_layers.py
+(--self-test checks the checker on made-up files).
 """
 import os
 import re
@@ -21,7 +26,8 @@ LAYERS = {"engine": 0, "resources": 1, "core": 2, "tables": 3, "holes": 4, "mach
 TOP = {"tests", "tools", "bench"}  # may include any folder
 SOURCES = (".h", ".hpp", ".cpp")
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/([^"]*)"', re.M)
+COMPOSITION = "core/globals.h"
 # mesa == 17, g.mesa != mesa_poker, 4 == mesa, constants named after machine numbers
 MESA_TEST = re.compile(r"\bmesa\w*\s*(==|!=|<=|>=|<|>)\s*(\d|mesa_)|\b\d+\s*(==|!=)\s*[\w.]*\bmesa\b")
 MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
@@ -56,6 +62,8 @@ def check_file(rel, text):
             continue
         if folder in TOP or folder not in LAYERS or target not in LAYERS:
             continue
+        if rel == COMPOSITION and m.group(2) == f"{target}_globals.h":
+            continue
         if LAYERS[target] > LAYERS[folder]:
             found.append(f"{where}: {folder}/ includes {target}/, a layer above it")
     code = strip_comments(text)
@@ -64,13 +72,44 @@ def check_file(rel, text):
             for m in rx.finditer(code):
                 found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in core/: "
                              f"{code[m.start():code.find(chr(10), m.start())].strip()}")
-    if folder in LAYERS and folder != "app" or folder == "app":
+    if folder in LAYERS:
         for m in WEAK.finditer(code):
             found.append(f"{rel}:{line_of(code, m.start())}: weak symbol")
     return found
 
 
+def self_test():
+    """Each kind of break is found, and what keeps the rule is not."""
+    cases = [
+        ("core/x.cpp", '#include "holes/system_tab.h"\n', 1),
+        ("core/x.cpp", '#include "engine/engine.h"\n#include "core/game.h"\n', 0),
+        ("holes/x.cpp", '#include "tables/azar.h"\n#include "core/game.h"\n', 0),
+        ("machines/poker/x.cpp", '#include "dormant/time_balls/time_balls.h"\n', 0),
+        ("tables/x.cpp", '#include "machines/poker/poker_cards.h"\n', 1),
+        ("frontend/x.cpp", '#include "platform/sdl/sdl_canvas.h"\n', 1),
+        ("app/x.cpp", '#include "platform/sdl/sdl_canvas.h"\n', 0),
+        ("platform/x.cpp", '#include "core/game.h"\n', 1),
+        ("core/globals.h", '#include "machines/machines_globals.h"\n', 0),
+        ("core/game.h", '#include "machines/machines_globals.h"\n', 1),
+        ("core/x.cpp", "if (g.mesa == 17) f();\n", 1),
+        ("core/x.cpp", "constexpr double mesa_poker = 17;\n", 1),
+        ("core/x.cpp", "switch (static_cast<int>(g.mesa)) {}\n", 1),
+        ("core/x.cpp", "// on Poker (mesa == 17) the hand is paid\nf(\"mesa == 1\");\n", 0),
+        ("holes/x.cpp", "if (g.mesa == 17) f();\n", 0),
+        ("core/x.h", "void f() __attribute__((weak));\n", 1),
+    ]
+    bad = 0
+    for rel, text, want in cases:
+        got = len(check_file(rel, text))
+        if got != want:
+            print(f"self-test: {rel} {text.strip()!r}: {got} break(s), want {want}")
+            bad += 1
+    return 1 if bad else 0
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
     problems = []
     for top in sorted(set(LAYERS) | {"platform"}):
         base = os.path.join(ROOT, top)

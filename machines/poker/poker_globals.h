@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/fields.h"
+#include "core/global_list.h"
 
 // One entry per card flag, suit by suit, ranks in the order A, 2..9, 0, J, Q, K.
 #define POKER_CARD_FLAGS(X)                                                                    \
@@ -29,25 +29,22 @@ struct poker_glow_cache {
     std::array<int, 54> glows{};  // by card id
 };
 
+#define POKER_GLOBALS(NUM, FAMILY, FLAG, TEXT, OPT_NUM, OPT_FLAG, OPT_TEXT)                        \
+    NUM(joker, 0)                                                                                  \
+    FAMILY(numero, 1, 13) /* rank flags 1 (ace) .. 13 (king) */                                    \
+    NUM(bonus_1, 0)       /* bonus cards held, 0..5 */                                             \
+    FAMILY(premio, 1, 11) /* hand flags */                                                         \
+    NUM(_mano_pagada, 0)  /* 1 once the round's hand is paid */
+#define POKER_DECLARE_CARD_FLAG(name) double name = 0;
+#define POKER_VISIT_CARD_FLAG(name) v.num(#name, name);
+
 struct poker_globals {
-#define POKER_DECLARE_FLAG(name) double name = 0;
-    POKER_CARD_FLAGS(POKER_DECLARE_FLAG)
-#undef POKER_DECLARE_FLAG
-    double joker = 0;
-    std::array<double, 14> numero{};  // rank flags 1 (ace) .. 13 (king)
-    double bonus_1 = 0;               // bonus cards held, 0..5
-    std::array<double, 12> premio{};  // hand flags 1..11
-    double _mano_pagada = 0;          // 1 once the round's hand is paid
+    POKER_CARD_FLAGS(POKER_DECLARE_CARD_FLAG)
+    GLOBALS_DECLARE(POKER_GLOBALS)
     poker_glow_cache glow_cache;
 
     void visit(engine::field_visitor& v) {
-#define POKER_VISIT_FLAG(name) v.num(#name, name);
-        POKER_CARD_FLAGS(POKER_VISIT_FLAG)
-#undef POKER_VISIT_FLAG
-        v.num("joker", joker);
-        v.family("numero", numero, 1, 13);
-        v.num("bonus_1", bonus_1);
-        v.family("premio", premio, 1, 11);
-        v.num("_mano_pagada", _mano_pagada);
+        POKER_CARD_FLAGS(POKER_VISIT_CARD_FLAG)
+        GLOBALS_VISIT(POKER_GLOBALS)
     }
 };
