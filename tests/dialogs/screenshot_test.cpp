@@ -45,19 +45,8 @@ protected:
             plat->present(*gm);
         }
     }
-    // What a point of the picture must show.
-    struct look {
-        int x, y;
-        const char* what;
-        bool (*fits)(const test::pixel&);
-    };
+    using look = test::look;
     static bool panel(const test::pixel& p) { return test::distance(p, {30, 20, 52}) <= 12; }
-    static bool green(const test::pixel& p) { return p.g > p.r + 60 && p.g > p.b + 40; }
-    static bool red(const test::pixel& p) { return p.r > p.g + 80 && p.r > p.b + 80; }
-    static bool gold(const test::pixel& p) { return p.r > 200 && p.g > 140 && p.b < p.r - 60; }
-    static bool white(const test::pixel& p) { return p.r > 230 && p.g > 230 && p.b > 220; }
-    static bool dimmed(const test::pixel& p) { return p.brightness() < 90; }
-    static bool lit(const test::pixel& p) { return p.brightness() > 150; }
 
     void shoot(const std::string& name, std::vector<look> looks) {
         step(40);  // faded in
@@ -66,27 +55,21 @@ protected:
         std::filesystem::path file = out / (name + ".png");
         std::filesystem::remove(file);
         ASSERT_TRUE(plat->screenshot(file.string()));
-        const test::picture pic = test::read_png(file);
-        ASSERT_EQ(pic.w, 1200);
-        ASSERT_EQ(pic.h, 2732);
-        for (const look& l : looks)
-            EXPECT_TRUE(l.fits(pic.at(l.x, l.y))) << name << ": " << l.what << " at " << l.x << "," << l.y << " is "
-                                                  << pic.at(l.x, l.y);
+        test::expect_looks(file, 1200, 2732, looks);
     }
     // Round every dialog: the table dimmed at the top corner and near the foot, the panel's own
     // colour at its lower left.
     static std::vector<look> dialog(std::vector<look> own) {
-        own.push_back({1100, 100, "the dimmed table", dimmed});
-        own.push_back({600, 2300, "the dimmed table", dimmed});
+        own.push_back({1100, 100, "the dimmed table", test::colour::dimmed});
+        own.push_back({600, 2300, "the dimmed table", test::colour::dimmed});
         own.push_back({150, 1750, "the panel", panel});
         return own;
     }
 };
 
 TEST_F(Screenshots, TableAlone) {
-    shoot("table", {{1100, 100, "the lit table", lit}, {150, 1750, "the table, no panel", [](const test::pixel& p) {
-                         return !panel(p);
-                     }}});
+    shoot("table", {{1100, 100, "the lit table", test::colour::lit},
+                    {150, 1750, "the table, no panel", [](const test::pixel& p) { return !panel(p); }}});
 }
 
 TEST_F(Screenshots, MenuHeader) {
@@ -102,37 +85,37 @@ TEST_F(Screenshots, MenuHeader) {
     EXPECT_EQ(gm->g.name.value_or(""), "Mariana");
     EXPECT_EQ(gm->g.user, "41");
     if (!gm->exists<PUNTAJE_MENU>()) gm->create<PUNTAJE_MENU>(600, 170);
-    shoot("menu_header", {{688, 188, "the coin", gold}, {600, 340, "the daily bonus plate", gold}});
+    shoot("menu_header", {{688, 188, "the coin", test::colour::gold}, {600, 340, "the daily bonus plate", test::colour::gold}});
 }
 
 TEST_F(Screenshots, Confirm) {
     open_modal_confirm("Quieres 10,000,000 Monedas por solo escribir una resena?", "url_open",
                        "https://example.com");
-    shoot("confirm", dialog({{200, 1560, "the yes button", green}, {1000, 1560, "the no button", red}}));
+    shoot("confirm", dialog({{200, 1560, "the yes button", test::colour::green}, {1000, 1560, "the no button", test::colour::red}}));
 }
 
 TEST_F(Screenshots, Input) {
     open_modal_input("Escribe un nombre", "Anonimo", "global.name", 16, 1, 0);
     step(25);  // the picture catches the caret
-    shoot("input", dialog({{250, 1270, "the text field", white},
-                            {200, 1680, "the OK button", green},
-                            {1000, 1680, "the cancel button", red}}));
+    shoot("input", dialog({{250, 1270, "the text field", test::colour::white},
+                            {200, 1680, "the OK button", test::colour::green},
+                            {1000, 1680, "the cancel button", test::colour::red}}));
 }
 
 TEST_F(Screenshots, PlainNotice) {
     open_modal_reward("VALOR INVALIDO", "Coloca un valor entre 1 y 1,000,000", "");
-    shoot("notice", dialog({{470, 1600, "the OK button", gold}}));
+    shoot("notice", dialog({{470, 1600, "the OK button", test::colour::gold}}));
 }
 
 TEST_F(Screenshots, VideoOffer) {
     open_modal_reward("SIN MONEDAS", "Mira un video y recibe 1000 monedas", "monedas");
-    shoot("offer", dialog({{250, 1490, "the video button", green}}));
+    shoot("offer", dialog({{250, 1490, "the video button", test::colour::green}}));
 }
 
 TEST_F(Screenshots, LongNoticeWraps) {
     open_modal_reward("GANASTE", "Mira un video y gana " + std::string("123.40Q") + " y duplica tu premio ahora mismo",
                       "duplicar");
-    shoot("offer_long", dialog({{250, 1490, "the video button", green}}));
+    shoot("offer_long", dialog({{250, 1490, "the video button", test::colour::green}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/support/harness.h"
+#include "tests/support/png.h"
 
 namespace {
 
@@ -27,7 +28,15 @@ TEST(advert_picture, PlaceholderCountdownCloseButtonAndBanner) {
     EXPECT_FALSE(ads.showing());
     ads.banner_create(6, true);
     EXPECT_TRUE(h.screenshot(dir + "/advert_banner.png"));
-    EXPECT_GT(std::filesystem::file_size(dir + "/advert_close.png"), 1000u);
+    // Counting down: the number's dark disc, the bar not yet full, no close button; then the close
+    // button and the full bar.
+    const auto dark = [](const test::pixel& p) { return p.brightness() < 120; };
+    test::expect_looks(dir + "/advert_countdown.png", 1200, 2732,
+                       {{600, 1380, "the countdown disc", dark},
+                        {930, 1626, "the bar's unfilled end", dark},
+                        {1068, 180, "no close button", dark}});
+    test::expect_looks(dir + "/advert_close.png", 1200, 2732,
+                       {{930, 1626, "the full bar", test::colour::gold}, {1068, 180, "the close button", test::colour::lit}});
 }
 
 }  // namespace

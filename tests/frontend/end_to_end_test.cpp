@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/binary.h"
+#include "tests/support/png.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,11 @@ protected:
     }
     std::string save(const std::string& data = "D") { return slurp(dir / data / "savedata.ini"); }
     static std::string shot(const std::string& name) { return std::string(PINBALL_BUILD_DIR) + "/" + name; }
+    // The menu as the player sees it, undimmed: the Misterio tile in its own colour.
+    static bool menu_tile(const test::pixel& p) { return test::distance(p, {90, 40, 0}) <= 30; }
+    static bool dimmed_tile(const test::pixel& p) { return p.brightness() < 90; }
+    static bool blue(const test::pixel& p) { return p.b > p.r + 80 && p.b > 200; }
+    static bool panel(const test::pixel& p) { return test::distance(p, {30, 20, 52}) <= 12; }
     // A storage folder holding only this save.
     void fresh_folder(const std::string& data, const std::string& save_text) {
         fs::remove_all(dir / data);
@@ -144,9 +150,13 @@ TEST_F(front_door, welcome_menu_machine_tutorial_then_shop_skin_and_restart) {
     EXPECT_EQ(s["pelotitaskin"], 7);
     EXPECT_EQ(s["room"], "Pinball_Monkey");
     EXPECT_EQ(s["saldo"], 10200);
-    for (const char* f : {"front_welcome.png", "front_name_prompt.png", "front_menu.png", "front_back_menu.png",
-                          "front_daily.png", "front_shop.png"})
-        EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
+    test::expect_looks(shot("front_welcome.png"), 1200, 2732, {{420, 580, "the title's red plate", test::colour::red}});
+    test::expect_looks(shot("front_name_prompt.png"), 1200, 2732, {{150, 1750, "the prompt's panel", panel}});
+    test::expect_looks(shot("front_menu.png"), 1200, 2732, {{600, 1320, "the Misterio tile", menu_tile}});
+    test::expect_looks(shot("front_back_menu.png"), 1200, 2732, {{600, 1320, "the Misterio tile", menu_tile}});
+    test::expect_looks(shot("front_daily.png"), 1200, 2732,
+                       {{600, 1320, "the menu dimmed", dimmed_tile}, {600, 1608, "the notice's OK", test::colour::gold}});
+    test::expect_looks(shot("front_shop.png"), 1200, 2732, {{600, 2330, "the MENU button", blue}});
 }
 
 TEST_F(front_door, after_a_round_the_menu_offers_the_doubled_daily_bonus_a_second_after_the_entry) {
@@ -202,8 +212,10 @@ TEST_F(front_door, after_a_round_the_menu_offers_the_doubled_daily_bonus_a_secon
     EXPECT_EQ(count("MODAL >> VER VIDEO tocado"), 1u) << err;
     EXPECT_EQ(count(misterio_taken), 1u) << err;
     EXPECT_EQ(s["saldo"], 10990);
-    for (const char* f : {"daily_offer.png", "daily_claimed.png"})
-        EXPECT_GT(fs::file_size(shot(f)), 10000u) << f;
+    test::expect_looks(shot("daily_offer.png"), 1200, 2732,
+                       {{150, 1750, "the offer's panel", panel},
+                        {600, 1488, "the video button", test::colour::green}});
+    test::expect_looks(shot("daily_claimed.png"), 1200, 2732, {{600, 1320, "the Misterio tile", menu_tile}});
 }
 
 TEST_F(front_door, a_bonus_claimed_earlier_today_is_not_offered_after_a_round) {

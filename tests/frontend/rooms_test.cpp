@@ -142,7 +142,8 @@ TEST_F(front, navigation_button_acts_on_release_and_respects_only_the_dialogs) {
     h->tap(b->x, b->y);
     EXPECT_EQ(h->room(), "rm_Loading");
     EXPECT_EQ(*g()._tg_target_room, "Tienda");
-    ranking->destroy();
+    // The overlay may have closed itself by now: found again, not read through the old pointer.
+    for (engine::instance* r : h->game().each_named("obj_ranking")) r->destroy();
     ASSERT_TRUE(reach("Tienda"));
     Botones_2_alv* back = h->first<Botones_2_alv>();
     ASSERT_NE(back, nullptr);

@@ -65,9 +65,10 @@ protected:
         return b;
     }
     void land(int idd) {
-        ball& b = drop_on(idd);
+        const std::int64_t id = drop_on(idd).id;
         h->run(1);
-        ASSERT_TRUE(b.removed()) << "no landing in hole " << idd;
+        // A landed ball is freed at the end of its frame: look it up, never read it.
+        ASSERT_EQ(gm().find(id), nullptr) << "no landing in hole " << idd;
     }
     int gift_holes() {
         int n = 0;

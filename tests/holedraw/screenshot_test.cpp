@@ -1,7 +1,8 @@
 // Five tables mid-round, with taken holes, one-short highlights, run hints, random-bonus marks
 // and each machine's own hints, written as PNG under the build folder (holedraw_shots/) so the
 // pictures can be looked at (downscaled to a 540 x 1229 window, the labels must still read). The
-// test checks that each picture was written; what each hole draws is tested on its own elsewhere.
+// test checks that each taken hole shows its ball in the picture (against the same frame with the
+// balls taken away); what each hole draws is tested on its own elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "core/hueco.h"
 #include "machines/poker/poker_cards.h"
 #include "tests/support/harness.h"
+#include "tests/support/png.h"
+#include "tests/support/temp_dir.h"
 
 #ifndef PINBALL_BUILD_DIR
 #define PINBALL_BUILD_DIR "."
@@ -52,6 +55,18 @@ std::string shot(const scene& s) {
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/" + s.room + ".png";
     EXPECT_TRUE(h.screenshot(path));
+    std::vector<std::pair<int, int>> taken;
+    for (estampa_pelotita* b : h.each<estampa_pelotita>()) {
+        taken.push_back(test::drawn_centre(*b));
+        b->destroy();
+    }
+    EXPECT_FALSE(taken.empty()) << s.room;
+    for (hueco* x : h.each<hueco>()) x->estado = 0;
+    h.run(1);
+    const test::temp_dir tmp{"holedraw_shot"};
+    const std::string bare = (tmp.path / "bare.png").string();
+    EXPECT_TRUE(h.screenshot(bare));
+    test::expect_changed(test::read_png(bare), test::read_png(path), taken, std::string(s.room) + ": a ball in its hole", 30, 30);
     return path;
 }
 

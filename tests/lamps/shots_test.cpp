@@ -1,14 +1,19 @@
 // Every table with lamps in the middle of a round, with lit lines, lit and pre-lit numbers, as
 // PNG under the build folder (lamp_shots/), so the pictures can be looked at. The test checks
-// that each picture was written and that the lamps it shows are the lit ones.
+// that the lamps it shows are the lit ones, and that the picture shows each lamp lit since the
+// round's start where it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "tables/luz_pinball_v2.h"
 #include "tables/numero_detect.h"
 #include "tables/regalos.h"
 #include "tests/support/harness.h"
+#include "tests/support/png.h"
+#include "tests/support/temp_dir.h"
 
 #ifndef PINBALL_BUILD_DIR
 #define PINBALL_BUILD_DIR "."
@@ -34,6 +39,14 @@ TEST_P(Shots, MidRound) {
     h.g().tutorial_visto = 1;  // no first-visit tutorial over the table
     h.goto_room(s.room);
     h.run(90);  // past the room's fade-in
+    const test::temp_dir tmp{"lamp_shot"};
+    const std::string unlit = (tmp.path / "unlit.png").string();
+    ASSERT_TRUE(h.screenshot(unlit));
+    std::set<const engine::instance*> shown_before;
+    for (auto* l : h.each<luz_pinball_v2>())
+        if (l->visible) shown_before.insert(l);
+    for (auto* l : h.each<numero_detect>())
+        if (l->visible) shown_before.insert(l);
     auto& g = h.g();
     for (auto [k, v] : s.lines) g.fruta[k] = v;
     for (int n : s.balls) g.Numinic[n] += 1;
@@ -49,14 +62,26 @@ TEST_P(Shots, MidRound) {
     }
     h.run(1);
     int lit = 0;
-    for (auto* l : h.each<luz_pinball_v2>()) lit += l->visible;
-    for (auto* l : h.each<numero_detect>()) lit += l->visible;
+    std::vector<std::pair<int, int>> newly_lit;
+    // The round's pre-lit numbers blink; the test looks at the steady lamps.
+    auto blinks = [&](engine::instance* l) {
+        const double n = l->get_field(l->is<numero_detect>() ? "nim" : "n").value_or(0);
+        return n != 0 && (n == s.gift1 || n == s.gift2) && std::count(s.balls.begin(), s.balls.end(), n) == 0;
+    };
+    auto note = [&](engine::instance* l) {
+        lit += l->visible;
+        if (!l->visible || shown_before.count(l) || blinks(l)) return;
+        newly_lit.push_back(test::drawn_centre(*l));
+    };
+    for (auto* l : h.each<luz_pinball_v2>()) note(l);
+    for (auto* l : h.each<numero_detect>()) note(l);
     EXPECT_GT(lit, 5);
+    EXPECT_FALSE(newly_lit.empty());
     const std::filesystem::path dir = std::filesystem::path(PINBALL_BUILD_DIR) / "lamp_shots";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / (std::string(s.room) + ".png")).string();
     ASSERT_TRUE(h.screenshot(path));
-    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    test::expect_changed(test::read_png(unlit), test::read_png(path), newly_lit, std::string(s.room) + ": a lit lamp", 12);
 }
 
 const round_state rounds[] = {

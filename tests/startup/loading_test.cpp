@@ -5,6 +5,7 @@
 #include "core/loading.h"
 #include "startup_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/support/png.h"
 
 using namespace startup_test;
 
@@ -258,5 +259,9 @@ TEST(LoadingPicture, Screenshot) {
     EXPECT_LT(lc->_progress_display, 2.0 / 3);
     const std::string path = std::string(PINBALL_BUILD_DIR) + "/startup_loading.png";
     ASSERT_TRUE(h.screenshot(path));
-    EXPECT_GT(fs::file_size(path), 10000u);
+    // The bar filled to more than half and less than two thirds.
+    test::expect_looks(path, 1200, 2732,
+                       {{200, 1374, "the filled bar", test::colour::gold},
+                        {560, 1374, "the filled bar", test::colour::gold},
+                        {1000, 1374, "the empty bar", [](const test::pixel& p) { return !test::colour::gold(p); }}});
 }

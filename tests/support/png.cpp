@@ -1,5 +1,7 @@
 #include "tests/support/png.h"
 
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -46,6 +48,38 @@ int picture::colours_on_grid(int step) const {
             seen.insert({p.r, p.g, p.b});
         }
     return static_cast<int>(seen.size());
+}
+
+std::pair<int, int> drawn_centre(const engine::instance& i) {
+    const engine::sprite_def* s = i.sprite_index;
+    if (!s) return {static_cast<int>(i.x), static_cast<int>(i.y)};
+    return {static_cast<int>(i.x + (s->width / 2.0 - s->xorigin) * i.image_xscale),
+            static_cast<int>(i.y + (s->height / 2.0 - s->yorigin) * i.image_yscale)};
+}
+
+void expect_looks(const std::filesystem::path& file, int w, int h, const std::vector<look>& looks) {
+    const picture pic = read_png(file);
+    ASSERT_TRUE(pic.ok()) << file;
+    ASSERT_EQ(pic.w, w) << file;
+    ASSERT_EQ(pic.h, h) << file;
+    for (const look& l : looks)
+        EXPECT_TRUE(l.fits(pic.at(l.x, l.y)))
+            << file.filename().string() << ": " << l.what << " at " << l.x << "," << l.y << " is " << pic.at(l.x, l.y);
+}
+
+void expect_changed(const picture& before, const picture& after, const std::vector<std::pair<int, int>>& points,
+                    const std::string& what, int radius, int min_change) {
+    ASSERT_TRUE(before.ok() && after.ok());
+    ASSERT_EQ(before.w, after.w);
+    ASSERT_EQ(before.h, after.h);
+    for (auto [x, y] : points) {
+        if (x < 0 || y < 0 || x >= after.w || y >= after.h) {
+            ADD_FAILURE() << what << " at " << x << "," << y << " is outside the picture";
+            continue;
+        }
+        const pixel a = before.around(x, y, radius), b = after.around(x, y, radius);
+        EXPECT_GT(distance(a, b), min_change) << what << " at " << x << "," << y << ": " << a << " before, " << b << " after";
+    }
 }
 
 }  // namespace test

@@ -47,8 +47,10 @@ protected:
         ball& b = gm().create<ball>(x->x, x->y);
         b.gravity = 0;
         b.vspeed = 0;
+        const std::int64_t id = b.id;
         h->run(1);
-        ASSERT_TRUE(b.removed()) << "no landing in hole " << idd;
+        // A landed ball is freed at the end of its frame: look it up, never read it.
+        ASSERT_EQ(gm().find(id), nullptr) << "no landing in hole " << idd;
     }
 };
 
