@@ -243,10 +243,10 @@ TEST_F(Displays, HeaderTapShowsTheWholeBalance) {
 
 TEST_F(Displays, HeaderTapDoesNothingUnderTheRankingOrADialog) {
     auto& h = gm->create<PUNTAJE_MENU>(600, 200);
-    auto* r = create_named("obj_ranking");
+    create_named("obj_ranking");
     tap(h.x, h.y);
     EXPECT_EQ(count<obj_modal_reward>(), 0);
-    r->destroy();
+    for (engine::instance* r : gm->each_named("obj_ranking")) r->destroy();  // if the tap left it open
     open_modal_confirm("Salir del juego?", "salir_juego");
     tap(h.x, h.y);
     EXPECT_EQ(count<obj_modal_reward>(), 0);

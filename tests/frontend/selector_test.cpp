@@ -110,12 +110,12 @@ TEST_F(selector, no_tile_reacts_while_an_overlay_is_shown) {
         if (h->room() != "Menu") {
             ASSERT_TRUE(reach("Menu"));
         }
-        engine::instance* o = create_named(overlay);
+        create_named(overlay);
         h->tap(200, 570);
         EXPECT_EQ(h->room(), "Menu");
         // Leave the welcome overlay's own road to the menu aside: it goes only on its release
-        // after 30 steps, and this one is removed first.
-        o->destroy();
+        // after 30 steps, and this one is removed first (found again: a tap may have closed it).
+        for (engine::instance* o : h->game().each_named(overlay)) o->destroy();
         h->run(20);
     }
 }

@@ -68,10 +68,11 @@ TEST_F(shop, a_dialog_blocks_the_skins_the_ranking_does_not) {
     h->tap(skin_button(*h, 3)->x, skin_button(*h, 3)->y);
     EXPECT_DOUBLE_EQ(g().pelotitaskin, 0);
     for (auto* d : h->each<obj_modal_reward>()) d->destroy();
-    engine::instance* r = create_named("obj_ranking");
+    create_named("obj_ranking");
     h->tap(skin_button(*h, 3)->x, skin_button(*h, 3)->y);
     EXPECT_DOUBLE_EQ(g().pelotitaskin, 3);
-    r->destroy();
+    // The overlay may have closed itself on the tap: found again, not read through a pointer.
+    for (engine::instance* r : h->game().each_named("obj_ranking")) r->destroy();
 }
 
 TEST_F(shop, the_chosen_skin_survives_a_restart_and_rides_the_next_ball) {
