@@ -138,12 +138,6 @@ void paint_button(image& im, int f, bool pressed) {
         im.text(116, d + 50, l.text, "new_font", size, rgb(255, 255, 255), 1, 1, 3, engine::shade(l.bottom, 0.35));
 }
 
-void paint_entrance(image& im, int) {
-    im.fill_round_rect(0, 0, 70, 70, 14, rgb(20, 20, 60));
-    im.radial_gradient(35, 40, 30, rgb(0, 0, 0), rgb(40, 40, 120));
-    im.stroke_round_rect(0, 0, 70, 70, 14, 4, rgb(255, 220, 0));
-}
-
 void paint_block(image& im, int) {
     im.vertical_gradient(0, 0, 50, 20, rgb(60, 90, 255), rgb(20, 30, 140));
     im.stroke_rect(0, 0, 50, 20, 2, rgb(200, 220, 255));
@@ -188,7 +182,6 @@ const engine::sprite_registrar r_btn{painted(base("sbotones", 240, 110, 116, 50,
                                              [](image& im, int f) { paint_button(im, f, false); })};
 const engine::sprite_registrar r_btn1{painted(base("sbotones_1", 240, 110, 116, 50, 5),
                                               [](image& im, int f) { paint_button(im, f, true); })};
-const engine::sprite_registrar r_entr{painted(base("sentrada_paco", 70, 70, 35, 35), paint_entrance)};
 const engine::sprite_registrar r_block{painted(base("scuadro_paco", 50, 20, 25, 10), paint_block)};
 
 }  // namespace

@@ -30,7 +30,14 @@ def layout(variant=None):
         t.pin(dx, y_e - 44)
     K.pin_field(t, [900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100],
                 pitch=120, offset=0, skip=lambda x, y: False)
-    t.add(K.inst("control_pacos", 600, 300, depth=-5))
+    # The chase light draws the board under the lamps: the level lamps 1..5 and the jackpot lamp 6
+    # in the band under the title, the streak lamps below the maze picture.
+    t.add(K.inst("control_pacos", 600, 300, depth=25))
+    for k in range(1, 6):
+        t.add(K.inst("luz_paco", 115 + 140 * (k - 1), 400, luz_interna=k, depth=20))
+    t.add(K.inst("luz_paco", 840, 400, luz_interna=6, depth=20))
+    for k in range(1, 6):
+        t.add(K.inst("luz_acumulado_paco", 150 + 100 * (k - 1), 770, luz_interna=k, depth=20))
     K.controls(t, extra_ball=False)
     K.finish(t)
     return t

@@ -12,6 +12,8 @@ void room_start(pinball_game& game) {
     g.luz_acum_pac = 0;
     g.luz_entrante = 0;
     g.in_game_pac = 0;
+    // A shot left judged when the table was left does not hold the next one.
+    g.pac_tiro_juzgado = 0;
 }
 
 const machine_registrar registered{{
