@@ -72,6 +72,7 @@ void alarm_set::set(int i, double n) {
         if (n > 0 && n < 1) n = 1;
         else {
             at[static_cast<std::size_t>(i)] = -1;
+            refresh();
             return;
         }
     }
@@ -80,6 +81,13 @@ void alarm_set::set(int i, double n) {
     double frames = std::floor(n);
     if (frames > 4e15) frames = 4e15;
     at[static_cast<std::size_t>(i)] = base + static_cast<std::int64_t>(frames);
+    refresh();
+}
+
+void alarm_set::refresh() {
+    next = -1;
+    for (std::int64_t a : at)
+        if (a >= 0 && (next < 0 || a < next)) next = a;
 }
 
 int alarm_set::get(int i) const {
@@ -94,7 +102,10 @@ int alarm_set::get(int i) const {
     return static_cast<int>(left);
 }
 
-void alarm_set::clear() { at.fill(-1); }
+void alarm_set::clear() {
+    at.fill(-1);
+    next = -1;
+}
 
 // ---------------------------------------------------------------- fields
 
@@ -288,6 +299,18 @@ bbox instance::bounding_box() const {
 
 bool instance::contains_point(double px, double py) const {
     return detail::shape_contains(detail::shape_of(*this), px, py);
+}
+
+bool instance::holds_pointer(double px, double py) const {
+    const sprite_def* s = collision_sprite();
+    const double key[7] = {px, py, x, y, image_xscale, image_yscale, image_angle};
+    if (hit_valid_ && hit_spr_ == s && std::equal(std::begin(key), std::end(key), std::begin(hit_key_)))
+        return hit_over_;
+    hit_over_ = contains_point(px, py);
+    std::copy(std::begin(key), std::end(key), std::begin(hit_key_));
+    hit_spr_ = s;
+    hit_valid_ = true;
+    return hit_over_;
 }
 
 bool instance::meets(const instance& other) const {

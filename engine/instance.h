@@ -69,8 +69,11 @@ public:
     int get(int i) const;
     void clear();
 
-    // Engine side: absolute frame at which each alarm fires (-1 unarmed).
+    // Engine side: absolute frame at which each alarm fires (-1 unarmed); after writing `at`
+    // directly, refresh() keeps `next` right.
     std::array<std::int64_t, 12> at;
+    std::int64_t next = -1;  // the earliest armed alarm's frame, -1 when none is armed
+    void refresh();
     alarm_set() { at.fill(-1); }
     instance* owner = nullptr;
 };
@@ -149,6 +152,9 @@ public:
     const sprite_def* collision_sprite() const { return mask_index ? mask_index : sprite_index; }
     bbox bounding_box() const;
     bool contains_point(double px, double py) const;  // mask shape holds the point
+    // contains_point, answered again without a test while neither the point nor the
+    // instance's shape changed (the pointer phase asks every instance every frame).
+    bool holds_pointer(double px, double py) const;
     bool meets(const instance& other) const;            // shapes overlap at current positions
     bool meets_rect(double x1, double y1, double x2, double y2) const;
     bool is(const object_type& t) const { return &type() == &t; }
@@ -172,6 +178,11 @@ private:
     mutable double bb_key_[5] = {0, 0, 0, 0, 0};
     mutable const void* bb_spr_ = nullptr;
     mutable bool bb_valid_ = false;
+    // The last pointer test: the point, the shape it was made against, its answer.
+    mutable double hit_key_[7] = {0, 0, 0, 0, 0, 0, 0};
+    mutable const void* hit_spr_ = nullptr;
+    mutable bool hit_valid_ = false, hit_over_ = false;
+    double sorted_depth_ = 0;  // the depth the draw order was sorted by
 };
 
 }  // namespace engine

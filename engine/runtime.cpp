@@ -86,6 +86,7 @@ void runtime::adopt(std::unique_ptr<instance> p, double x, double y, double dept
     i.collider_ = !i.collision_types().empty();
     if (i.collider_) colliders_.push_back(&i);
     instances_.push_back(std::move(p));
+    draw_order_dirty_ = true;
     if (run_create) {
         i.on_create();
         note_collider(i);
@@ -125,6 +126,7 @@ instance* runtime::find(std::int64_t id) {
 
 void runtime::on_removed(instance& i) {
     by_id_.erase(i.id);
+    draw_order_dirty_ = true;
     ++removed_pending_;
     if (!i.active_) drop_sleeper(i);
 }
@@ -147,6 +149,7 @@ void runtime::sweep() {
     std::erase_if(fresh_list_, dead);
     std::erase_if(instances_, [](const std::unique_ptr<instance>& p) { return p->removed_; });
     removed_pending_ = 0;
+    draw_order_dirty_ = true;
 }
 
 const std::vector<instance*>& runtime::list_of(int type_index) const {
@@ -247,6 +250,7 @@ void runtime::activate(instance& i) {
     if (i.deactivated_at_ >= 0 && slept > 0)
         for (auto& a : i.alarm.at)
             if (a >= 0) a += slept;
+    i.alarm.refresh();
     i.active_ = true;
     i.deactivated_at_ = -1;
     // Joins from the next phase.
@@ -366,6 +370,7 @@ void runtime::enter_room(const std::string& name, bool first) {
         ++removed_pending_;
     }
     sweep();
+    draw_order_dirty_ = true;
     room_ = name;
     room_w_ = def ? def->width : 1200;
     room_h_ = def ? def->height : 2732;
@@ -464,10 +469,12 @@ void runtime::run_alarms() {
     for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
         instance* i = instances_[k].get();
         if (!i->active() || i->fresh_) continue;
+        if (i->alarm.next < 0 || i->alarm.next > frame_) continue;  // nothing due
         for (int a = 0; a < 12; ++a) {
             std::int64_t at = i->alarm.at[static_cast<std::size_t>(a)];
             if (at < 0 || at > frame_) continue;
             i->alarm.at[static_cast<std::size_t>(a)] = -1;
+            i->alarm.refresh();
             i->on_alarm(a);
             if (!i->active()) break;
         }
@@ -499,7 +506,7 @@ void runtime::run_input() {
         for (std::size_t k = 0; k < n; ++k) {
             instance* i = instances_[k].get();
             if (!i->active() || i->fresh_) continue;
-            bool over = i->contains_point(p.room_x, p.room_y);
+            bool over = i->holds_pointer(p.room_x, p.room_y);
             bool was = i->was_over_;
             i->was_over_ = over;
             if (was && !over) {
@@ -589,17 +596,29 @@ void runtime::run_collisions() {
 }
 
 void runtime::run_draw() {
-    draw_list_.clear();
-    for (auto& p : instances_) {
-        instance* i = p.get();
-        if (i->active() && !i->fresh_ && i->visible) draw_list_.push_back(i);
+    // The draw order of every instance, sorted again only when one came, went or changed its
+    // depth. A depth that is not a number sorts as 0, so the order stays well defined.
+    const auto key = [](const instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
+    if (!draw_order_dirty_)
+        for (const auto& p : instances_)
+            if (key(p.get()) != p->sorted_depth_) {
+                draw_order_dirty_ = true;
+                break;
+            }
+    if (draw_order_dirty_) {
+        draw_order_.clear();
+        for (auto& p : instances_) {
+            if (p->removed_) continue;
+            p->sorted_depth_ = key(p.get());
+            draw_order_.push_back(p.get());
+        }
+        std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                         [](const instance* a, const instance* b) { return a->sorted_depth_ > b->sorted_depth_; });
+        draw_order_dirty_ = false;
     }
-    std::sort(draw_list_.begin(), draw_list_.end(), [](const instance* a, const instance* b) {
-        // A depth that is not a number sorts as 0, so the order stays well defined.
-        double da = std::isnan(a->depth) ? 0 : a->depth, db = std::isnan(b->depth) ? 0 : b->depth;
-        if (da != db) return da > db;
-        return a->order_ < b->order_;
-    });
+    draw_list_.clear();
+    for (instance* i : draw_order_)
+        if (i->active() && !i->fresh_ && i->visible) draw_list_.push_back(i);
     canvas& c = *canvas_;
     c.begin_layer(false, static_cast<int>(room_w_), static_cast<int>(room_h_));
     draw_rain(c);

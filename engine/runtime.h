@@ -270,6 +270,8 @@ private:
     std::vector<instance*> fresh_list_;  // created or activated during the current phase
     std::vector<instance*> colliders_;   // instances with collision_types(), creation order
     std::vector<instance*> draw_list_;
+    std::vector<instance*> draw_order_;  // every instance by depth, then creation order
+    bool draw_order_dirty_ = true;
     std::size_t removed_pending_ = 0;    // removed but not yet swept
     // Deactivated instances with the box they had when they went to sleep, so that the
     // ball's region wake-up every frame scans a compact list.
