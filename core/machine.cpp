@@ -14,6 +14,7 @@ namespace {
 struct registry {
     std::deque<machine_descriptor> store;  // stable addresses
     std::vector<const machine_descriptor*> by_mesa;
+    std::vector<const machine_descriptor*> at_number;  // indexed by mesa: asked many times a frame
 };
 
 registry& reg() {
@@ -44,12 +45,18 @@ void register_machine(machine_descriptor d) {
                                           return a->mesa < b->mesa;
                                       }),
                      added);
+    if (added->mesa >= 0 && added->mesa < 4096) {
+        if (r.at_number.size() <= static_cast<std::size_t>(added->mesa)) r.at_number.resize(added->mesa + 1);
+        r.at_number[static_cast<std::size_t>(added->mesa)] = added;
+    }
 }
 
 const std::vector<const machine_descriptor*>& machines() { return reg().by_mesa; }
 
 const machine_descriptor* machine_of(int mesa) {
-    for (const machine_descriptor* m : reg().by_mesa)
+    const registry& r = reg();
+    if (mesa >= 0 && static_cast<std::size_t>(mesa) < r.at_number.size()) return r.at_number[static_cast<std::size_t>(mesa)];
+    for (const machine_descriptor* m : r.by_mesa)
         if (m->mesa == mesa) return m;
     return nullptr;
 }

@@ -70,22 +70,32 @@ int mixer::play(const sound_def* s, int priority, bool loop, double gain, double
     v.gain = gain >= 0 ? clamp_gain(gain) : this->gain(s->name);
     v.pitch = pitch >= 0 ? clamp_pitch(pitch) : this->pitch(s->name);
     v.started = ++counter_;
+    recount();
     return slot;
 }
 
+void mixer::recount() {
+    playing_ = 0;
+    for (int i = 0; i < voices; ++i)
+        if (v_[i].active) sounding_[playing_++] = static_cast<std::uint8_t>(i);
+}
+
 bool mixer::is_playing(std::string_view name) const {
-    for (const voice& v : v_)
-        if (v.active && v.def->name == name) return true;
+    // Asked every frame by many pieces: only the voices that sound are looked at.
+    for (int k = 0; k < playing_; ++k)
+        if (v_[sounding_[k]].def->name == name) return true;
     return false;
 }
 
 void mixer::stop(std::string_view name) {
     for (voice& v : v_)
         if (v.active && v.def->name == name) v = voice{};
+    recount();
 }
 
 void mixer::stop_all() {
     for (voice& v : v_) v = voice{};
+    playing_ = 0;
 }
 
 void mixer::set_gain(std::string_view name, double g) {
@@ -127,6 +137,7 @@ void mixer::advance(int samples) {
                 v = voice{};
         }
     }
+    recount();
 }
 
 void mixer::mix(float* out, int frames) {
@@ -168,6 +179,7 @@ void mixer::mix(float* out, int frames) {
         else
             v.pos = pos >= len ? std::fmod(pos, len) : pos;
     }
+    recount();
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -58,6 +58,9 @@ private:
         std::uint64_t started = 0;
     };
     voice v_[voices];
+    int playing_ = 0;                     // active voices...
+    std::uint8_t sounding_[voices] = {};  // ...and their slots
+    void recount();
     std::uint64_t counter_ = 0;
     double master_ = 1;
     bool muted_ = false;

@@ -103,14 +103,16 @@ public:
     bool persistent = false;  // outlives room changes
     alarm_set alarm;
 
-    // Events (empty by default; override only what the object handles).
+    // Events (empty by default; override only what the object handles). The engine stops
+    // calling a step, end step or screen-layer draw whose empty default has run once (the
+    // object does not handle it), so an override never calls these defaults.
     virtual void on_create() {}
     virtual void on_destroy() {}
-    virtual void on_step() {}
-    virtual void on_end_step() {}
+    virtual void on_step() { unhandled_ |= no_step; }
+    virtual void on_end_step() { unhandled_ |= no_end_step; }
     virtual void on_alarm(int /*n*/) {}
     virtual void on_draw(canvas& c) { draw_self(c); }  // room layer
-    virtual void on_draw_gui(canvas& /*c*/) {}          // screen-fixed layer
+    virtual void on_draw_gui(canvas& /*c*/) { unhandled_ |= no_draw_gui; }  // screen-fixed layer
     virtual void on_game_start() {}
     virtual void on_outside_room() {}
     // Collision with an instance of one of collision_types(), which lists the other objects in
@@ -165,6 +167,8 @@ public:
 private:
     friend class runtime;
     friend class alarm_set;
+    enum : unsigned char { no_step = 1, no_end_step = 2, no_draw_gui = 4 };
+    unsigned char unhandled_ = 0;  // events whose empty default ran
     bool removed_ = false;
     bool active_ = true;
     bool fresh_ = true;  // created during the current phase: joins from the next one
@@ -183,6 +187,7 @@ private:
     mutable const void* hit_spr_ = nullptr;
     mutable bool hit_valid_ = false, hit_over_ = false;
     double sorted_depth_ = 0;  // the depth the draw order was sorted by
+    bbox frame_box_{};         // the box the collision phase knows it by
 };
 
 }  // namespace engine

@@ -82,6 +82,9 @@ void runtime::adopt(std::unique_ptr<instance> p, double x, double y, double dept
     auto t = static_cast<std::size_t>(i.type().index);
     if (by_type_.size() <= t) by_type_.resize(t + 1);
     by_type_[t].push_back(&i);
+    if (list_version_.size() <= t) list_version_.resize(t + 1);
+    ++list_version_[t];
+    i.frame_box_ = i.bounding_box();
     by_id_[i.id] = &i;
     i.collider_ = !i.collision_types().empty();
     if (i.collider_) colliders_.push_back(&i);
@@ -144,7 +147,8 @@ void runtime::drop_sleeper(instance& i) {
 void runtime::sweep() {
     if (removed_pending_ == 0) return;
     auto dead = [](const instance* i) { return i->removed_; };
-    for (auto& v : by_type_) std::erase_if(v, dead);
+    for (std::size_t t = 0; t < by_type_.size(); ++t)
+        if (std::erase_if(by_type_[t], dead) > 0) ++list_version_[t];
     std::erase_if(colliders_, dead);
     std::erase_if(fresh_list_, dead);
     std::erase_if(instances_, [](const std::unique_ptr<instance>& p) { return p->removed_; });
@@ -415,16 +419,17 @@ void runtime::step_frame() {
     run_input();
     sweep();
 
-    // An event of every instance that was there when the phase began and is still active.
-    const auto each_settled = [this](void (instance::*event)()) {
+    // An event of every instance that was there when the phase began, is still active and
+    // handles it.
+    const auto each_settled = [this](void (instance::*event)(), unsigned char unhandled) {
         for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
             instance* i = instances_[k].get();
-            if (i->active() && !i->fresh_) (i->*event)();
+            if (i->active() && !i->fresh_ && !(i->unhandled_ & unhandled)) (i->*event)();
         }
     };
 
     begin_phase();
-    each_settled(&instance::on_step);
+    each_settled(&instance::on_step, instance::no_step);
     sweep();
 
     begin_phase();
@@ -436,7 +441,7 @@ void runtime::step_frame() {
     sweep();
 
     begin_phase();
-    each_settled(&instance::on_end_step);
+    each_settled(&instance::on_end_step, instance::no_end_step);
     sweep();
 
     begin_phase();
@@ -544,8 +549,52 @@ void runtime::run_motion() {
         instance* i = instances_[k].get();
         if (!i->active() || i->fresh_) continue;
         bbox b = i->bounding_box();
-        if (b.right < 0 || b.left > room_w_ || b.bottom < 0 || b.top > room_h_) i->on_outside_room();
+        if (b.right < 0 || b.left > room_w_ || b.bottom < 0 || b.top > room_h_) {
+            i->on_outside_room();
+            note_box(*i);  // put back somewhere
+        } else if (b.left != i->frame_box_.left || b.top != i->frame_box_.top || b.right != i->frame_box_.right ||
+                   b.bottom != i->frame_box_.bottom) {
+            note_box(*i);
+        }
     }
+}
+
+void runtime::note_box(instance& i) {
+    const bbox b = i.bounding_box();
+    if (b.left == i.frame_box_.left && b.top == i.frame_box_.top && b.right == i.frame_box_.right &&
+        b.bottom == i.frame_box_.bottom)
+        return;
+    i.frame_box_ = b;
+    auto t = static_cast<std::size_t>(i.type().index);
+    if (t < boxes_.size()) boxes_[t].moved = true;
+}
+
+runtime::box_index& runtime::boxes_of(std::size_t t) {
+    if (boxes_.size() <= t) boxes_.resize(t + 1);
+    box_index& x = boxes_[t];
+    const std::vector<instance*>& list = by_type_[t];
+    if (x.built_version != list_version_[t]) {
+        x.by_left.clear();
+        for (instance* i : list) x.by_left.push_back({i->frame_box_, i});
+        std::sort(x.by_left.begin(), x.by_left.end(),
+                  [](const box_entry& a, const box_entry& b) { return a.b.left < b.b.left; });
+        x.built_version = list_version_[t];
+    } else if (x.moved) {
+        // Nearly sorted already: insertion sort.
+        for (auto& e : x.by_left) e.b = e.i->frame_box_;
+        for (std::size_t k = 1; k < x.by_left.size(); ++k) {
+            box_entry e = x.by_left[k];
+            std::size_t j = k;
+            for (; j > 0 && x.by_left[j - 1].b.left > e.b.left; --j) x.by_left[j] = x.by_left[j - 1];
+            x.by_left[j] = e;
+        }
+    } else {
+        return x;
+    }
+    x.moved = false;
+    x.widest = 0;
+    for (const auto& e : x.by_left) x.widest = std::max(x.widest, e.b.right - e.b.left);
+    return x;
 }
 
 void runtime::run_collisions() {
@@ -560,36 +609,55 @@ void runtime::run_collisions() {
         for (const object_type* t : m->collision_types()) {
             if (!t || done) break;
             auto ti = static_cast<std::size_t>(t->index);
-            if (ti >= by_type_.size()) continue;
-            std::size_t nl = by_type_[ti].size();
-            for (std::size_t j = 0; j < nl; ++j) {
-                instance* o = by_type_[ti][j];
-                if (o == m || !o->active() || o->fresh_) continue;
-                // Boxes first (cached for pieces that do not move), the exact shapes after.
-                bbox ob = o->bounding_box();
-                if (ob.left > mb.right || mb.left > ob.right || ob.top > mb.bottom || mb.top > ob.bottom) continue;
-                detail::shape os = detail::shape_of(*o);
-                if (os.kind == detail::shape::none) continue;
-                if (!detail::overlap(ms, os, false)) continue;
-                // Against a solid other the mover goes back to where it was before the move,
-                // once a frame; it is not moved again.
-                if (o->solid && !restored) {
-                    m->x = m->xprevious;
-                    m->y = m->yprevious;
-                    restored = true;
+            if (ti >= by_type_.size() || by_type_[ti].empty()) continue;
+            // Instances of this object in creation order, from the one after the last that
+            // took a response: a response may move the mover, so the rest are sought again.
+            std::int64_t after = -1;
+            bool again = true;
+            while (again && !done) {
+                again = false;
+                const box_index& x = boxes_of(ti);
+                candidates_.clear();
+                auto first = std::lower_bound(x.by_left.begin(), x.by_left.end(), mb.left - x.widest,
+                                              [](const box_entry& e, double v) { return e.b.left < v; });
+                for (auto e = first; e != x.by_left.end() && e->b.left <= mb.right; ++e) {
+                    const bbox& ob = e->b;
+                    if (mb.left > ob.right || ob.top > mb.bottom || mb.top > ob.bottom) continue;
+                    if (e->i->order_ > after) candidates_.push_back(e->i);
                 }
-                m->on_collision(*o);
-                if (!m->active()) {
-                    done = true;
+                if (candidates_.empty()) break;
+                std::sort(candidates_.begin(), candidates_.end(),
+                          [](const instance* a, const instance* b) { return a->order_ < b->order_; });
+                for (instance* o : candidates_) {
+                    if (o == m || !o->active() || o->fresh_) continue;
+                    detail::shape os = detail::shape_of(*o);
+                    if (os.kind == detail::shape::none) continue;
+                    if (!detail::overlap(ms, os, false)) continue;
+                    // Against a solid other the mover goes back to where it was before the
+                    // move, once a frame; it is not moved again.
+                    if (o->solid && !restored) {
+                        m->x = m->xprevious;
+                        m->y = m->yprevious;
+                        restored = true;
+                    }
+                    m->on_collision(*o);
+                    note_box(*m);
+                    if (!o->removed()) note_box(*o);
+                    if (!m->active()) {
+                        done = true;
+                        break;
+                    }
+                    // The response may have moved the mover or changed its mask: test from there.
+                    ms = detail::shape_of(*m);
+                    if (ms.kind == detail::shape::none) {
+                        done = true;
+                        break;
+                    }
+                    mb = detail::shape_bbox(ms, m->x, m->y);
+                    after = o->order_;
+                    again = true;
                     break;
                 }
-                // The response may have moved the mover or changed its mask: test from there.
-                ms = detail::shape_of(*m);
-                if (ms.kind == detail::shape::none) {
-                    done = true;
-                    break;
-                }
-                mb = detail::shape_bbox(ms, m->x, m->y);
             }
         }
     }
@@ -626,7 +694,7 @@ void runtime::run_draw() {
         if (i->active() && i->visible) i->on_draw(c);
     c.begin_layer(true, gui_width, gui_height);
     for (instance* i : draw_list_)
-        if (i->active() && i->visible) i->on_draw_gui(c);
+        if (i->active() && i->visible && !(i->unhandled_ & instance::no_draw_gui)) i->on_draw_gui(c);
     ads_->draw_overlay(c, gui_width, gui_height);
     draw_list_.clear();
 }

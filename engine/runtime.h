@@ -276,6 +276,24 @@ private:
     // Deactivated instances with the box they had when they went to sleep, so that the
     // ball's region wake-up every frame scans a compact list.
     struct sleeper { instance* i; bbox box; double x, y; };
+    // The collision phase's boxes of one object's instances, sorted by their left edges, so a
+    // mover looks only at those near it. Built from the boxes the motion phase takes once a
+    // frame; sorted again (nearly sorted already) only when one of them moved.
+    struct box_entry {
+        bbox b;
+        instance* i;
+    };
+    struct box_index {
+        std::vector<box_entry> by_left;
+        double widest = 0;
+        std::uint64_t built_version = ~std::uint64_t{0};
+        bool moved = true;
+    };
+    std::vector<box_index> boxes_;          // by object type index
+    std::vector<std::uint64_t> list_version_;  // by object type index: bumped when by_type_ changes
+    std::vector<instance*> candidates_;
+    box_index& boxes_of(std::size_t type_index);
+    void note_box(instance& i);  // takes the instance's box now; marks its object's index
     std::vector<sleeper> sleepers_;
     void drop_sleeper(instance& i);
 };

@@ -388,3 +388,88 @@ TEST_F(frame, RegionActivationCountsTouchingBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+class frame_caches : public engine_test {};
+
+std::vector<std::string> draws_of_frame(engine::runtime& rt) {
+    trace().clear();
+    rt.step_frame();
+    std::vector<std::string> out;
+    for (const auto& e : trace())
+        if (e.ends_with(":draw")) out.push_back(e.substr(0, e.size() - 5));
+    return out;
+}
+
+TEST_F(frame_caches, DrawOrderFollowsDepthsChangedCreatedAndRemovedBetweenFrames) {
+    enter();
+    auto& a = rec("a", 0, 0, 5);
+    auto& b = rec("b", 0, 0, 0);
+    rec("c", 0, 0, -5);
+    EXPECT_EQ(joined(draws_of_frame(*rt)), "a b c");
+    a.depth = -10;  // a goes to the front
+    EXPECT_EQ(joined(draws_of_frame(*rt)), "b c a");
+    rec("d", 0, 0, 0);  // equal depths draw in creation order
+    EXPECT_EQ(joined(draws_of_frame(*rt)), "b d c a");
+    // Made during a step: it joins from the next phase, so it is drawn in the same frame.
+    b.step = [&](t_rec& self) {
+        if (!rt->exists<t_pad>()) make<t_pad>("e", 0, 0).depth = 1;
+        self.step = nullptr;
+    };
+    EXPECT_EQ(joined(draws_of_frame(*rt)), "e b d c a");
+    b.destroy();
+    a.depth = 100;
+    EXPECT_EQ(joined(draws_of_frame(*rt)), "a e d c");
+}
+
+TEST_F(frame_caches, MoversFindTheirPiecesAmongManyInCreationOrderWhereverTheyMoved) {
+    enter();
+    // A field of pads, created right to left so that creation order is not the order in space.
+    std::vector<t_pad*> pads;
+    for (int k = 0; k < 200; ++k) {
+        auto& p = make<t_pad>("p" + std::to_string(k), 1150 - (k % 20) * 55, 100 + (k / 20) * 100, circle60());
+        p.quiet = true;
+        pads.push_back(&p);
+    }
+    auto& near_a = make<t_pad>("na", 620, 1500, circle60());
+    auto& near_b = make<t_pad>("nb", 580, 1500, circle60());
+    auto& far = make<t_pad>("far", 100, 2600, circle60());
+    auto& m = make<t_mover>("m", 600, 1500, circle60());
+    trace().clear();
+    rt->step_frame();
+    EXPECT_EQ(joined(of("m")), "step hit:na hit:nb end_step draw draw_gui");
+    // Pieces moved by code between frames are met where they are now.
+    far.x = 630;
+    far.y = 1510;
+    near_a.x = 2000;
+    trace().clear();
+    rt->step_frame();
+    EXPECT_EQ(joined(of("m")), "step hit:nb hit:far end_step draw draw_gui");
+    // And a pad of the field, wherever it came from.
+    pads[37]->x = 600;  // from (235, 200)
+    pads[37]->y = 1470;
+    pads[37]->quiet = false;
+    trace().clear();
+    rt->step_frame();
+    EXPECT_EQ(joined(of("m")), "step hit:p37 hit:nb hit:far end_step draw draw_gui");
+    (void)near_b;
+}
+
+TEST_F(frame_caches, AResponseThatMovesTheMoverMeetsThePiecesWhereItWentInTheSameFrame) {
+    enter();
+    make<t_pad>("here", 500, 500, circle60());
+    make<t_pad>("there", 1500 - 400, 2000, circle60());
+    auto& m = make<t_mover>("m", 500, 500, circle60());
+    m.hit = [](t_rec& r, engine::instance& o) {
+        if (o.is<t_pad>() && static_cast<t_pad&>(o).tag == "here") {
+            r.x = 1100;
+            r.y = 2000;
+        }
+    };
+    trace().clear();
+    rt->step_frame();
+    EXPECT_EQ(joined(of("m")), "step hit:here hit:there end_step draw draw_gui");
+}
+
+}  // namespace

@@ -192,3 +192,25 @@ TEST_F(input, KeyboardShowAndHide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(input, AnInstanceMovingUnderAStillFingerIsHeldThenLeft) {
+    enter();
+    auto& b = make<t_rec>("b", 200, 600, box100());
+    rt->input.queue_pointer({pointer_event::down, 600, 600});
+    EXPECT_EQ(frame_events("b"), "global_pressed global_held");
+    EXPECT_EQ(frame_events("b"), "global_held");  // the finger stays; nothing under it
+    b.x = 610;                                      // the piece comes under the finger
+    EXPECT_EQ(frame_events("b"), "held global_held");
+    EXPECT_EQ(frame_events("b"), "held global_held");
+    b.image_xscale = 0.1;  // shrinks off it (10 px wide about x 610)
+    EXPECT_EQ(frame_events("b"), "leave global_held");
+    b.image_xscale = 1;
+    b.mask_index = mask_none();  // an empty mask takes no touch
+    EXPECT_EQ(frame_events("b"), "global_held");
+    b.mask_index = nullptr;
+    EXPECT_EQ(frame_events("b"), "held global_held");
+}
+
+}  // namespace
