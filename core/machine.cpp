@@ -45,9 +45,12 @@ void register_machine(machine_descriptor d) {
                                           return a->mesa < b->mesa;
                                       }),
                      added);
-    if (added->mesa >= 0 && added->mesa < 4096) {
-        if (r.at_number.size() <= static_cast<std::size_t>(added->mesa)) r.at_number.resize(added->mesa + 1);
-        r.at_number[static_cast<std::size_t>(added->mesa)] = added;
+    // A direct table by number for the lookups of every frame (numbers are small).
+    const int number = added->mesa;
+    if (number >= 0 && number < 4096) {
+        const auto slot = static_cast<std::size_t>(number);
+        if (r.at_number.size() <= slot) r.at_number.resize(slot + 1);
+        r.at_number[slot] = added;
     }
 }
 
@@ -55,7 +58,8 @@ const std::vector<const machine_descriptor*>& machines() { return reg().by_mesa;
 
 const machine_descriptor* machine_of(int mesa) {
     const registry& r = reg();
-    if (mesa >= 0 && static_cast<std::size_t>(mesa) < r.at_number.size()) return r.at_number[static_cast<std::size_t>(mesa)];
+    const auto slot = static_cast<std::size_t>(mesa);
+    if (slot < r.at_number.size()) return r.at_number[slot];  // a negative number wraps past the end
     for (const machine_descriptor* m : r.by_mesa)
         if (m->mesa == mesa) return m;
     return nullptr;
