@@ -161,9 +161,9 @@ TEST_F(Pac, DuringTheJingleTheEntranceShowsAnyPictureAndIsJudgedByIt) {
 TEST_F(Pac, ABallRestingOnAnEntranceIsJudgedOnce) {
     start_shot(2);
     const double before = rounds();
-    ball& b = shoot(7);
+    const std::int64_t id = shoot(7).id;
     h->run(150);
-    EXPECT_FALSE(b.removed()) << "held in the entrance by its block";
+    EXPECT_TRUE(on_table(id)) << "held in the entrance by its block";
     EXPECT_EQ(rounds(), before + 1);
     EXPECT_EQ(g().luz_acum_pac, 1);
     EXPECT_EQ(g().ganado, 2 * 2 * 10);
@@ -180,14 +180,16 @@ TEST_F(Pac, TwoEntrancesInOneShotPayTheFirstJudgementOnly) {
         g().luz_acum_pac = 1;
         start_shot(2);
         const double before = rounds();
-        ball& b = shoot(5);  // lit at level 2: a hit, the second in a row
+        const std::int64_t id = shoot(5).id;  // lit at level 2: a hit, the second in a row
         h->run(5);
         const double win = g().ganado;
         EXPECT_EQ(win, 2 * 2 * 10 * 2);
         // The ball is taken out and put on another entrance before the reset.
         entrada_paco* other = entrance(s.swi);
-        b.x = other->x;
-        b.y = other->y;
+        engine::instance* b = gm().find(id);
+        ASSERT_NE(b, nullptr) << "held in the first entrance";
+        b->x = other->x;
+        b->y = other->y;
         h->run(5);
         EXPECT_EQ(g().ganado, win) << "entrance " << s.swi;
         EXPECT_EQ(g().luz_acum_pac, 2) << "entrance " << s.swi;
@@ -199,12 +201,12 @@ TEST_F(Pac, TwoEntrancesInOneShotPayTheFirstJudgementOnly) {
 
 TEST_F(Pac, TheResetAfterAHundredAndEightyFramesClearsTheTable) {
     start_shot(3);
-    ball& b = shoot(8);
+    const std::int64_t id = shoot(8).id;
     h->run(2);  // judged in the second frame
     ASSERT_EQ(entrance(8)->activeee, 1);
     ASSERT_EQ(g().pac_tiro_juzgado, 1);
     h->run(pac::reset_frames - 1);
-    EXPECT_FALSE(b.removed());
+    EXPECT_TRUE(on_table(id));
     EXPECT_EQ(g().in_game_pac, 1);
     h->run(1);
     EXPECT_EQ(h->count<ball>(), 0);

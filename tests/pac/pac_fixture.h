@@ -2,50 +2,22 @@
 // A headless game standing on the PAC table, with its entrances, lamps and buttons at hand.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "core/ball.h"
-#include "core/buttons.h"
-#include "core/game.h"
 #include "machines/pac/pac_pieces.h"
-#include "tests/support/harness.h"
+#include "tests/support/table_room.h"
 
 namespace pac_test {
 
-class pac_fixture : public ::testing::Test {
+class pac_fixture : public test::table_room_fixture {
 protected:
-    std::unique_ptr<test::harness> h;
-
-    void make(std::uint64_t seed = 12345) {
-        h.reset();
-        test::harness_options o;
-        o.offscreen = false;
-        o.seed = seed;
-        o.ads = engine::ads_mode::none;  // no video offer over the table after a win
-        h = std::make_unique<test::harness>(o);
-        h->start();
-        g().tutorial_visto = 1;
-        h->goto_room("Pinball_PAC");
-    }
+    // No video offer over the table after a win: the play button collects at once.
+    void make(std::uint64_t seed = 12345) { enter_table("Pinball_PAC", seed, false, engine::ads_mode::none); }
     void SetUp() override { make(); }
-    void TearDown() override { h.reset(); }
 
-    pinball_game& gm() { return h->game(); }
-    globals& g() { return h->g(); }
     entrada_paco* entrance(int swi) {
         for (entrada_paco* e : h->each<entrada_paco>())
             if (e->swi == swi) return e;
         ADD_FAILURE() << "no entrance " << swi;
         return nullptr;
-    }
-    void tap_button(int idd) {
-        for (botones* b : h->each<botones>())
-            if (b->idd == idd) {
-                h->tap(b->x, b->y);
-                return;
-            }
-        ADD_FAILURE() << "no button " << idd;
     }
     // Bet and play, the chase frozen on `level`, the start jingle over: the shot is pending.
     void start_shot(double level) {
@@ -61,13 +33,13 @@ protected:
     // A ball put on the entrance: it touches it in the next frame, which is judged in the one after.
     ball& shoot(int swi) {
         entrada_paco* e = entrance(swi);
-        ball& b = gm().create<ball>(e->x, e->y);
-        return b;
+        return gm().create<ball>(e->x, e->y);
     }
     void shot_into(int swi) {
         shoot(swi);
         h->run(2);
     }
+    bool on_table(std::int64_t id) { return gm().find(id) != nullptr; }
     // The 180 frames after the shot: the reset removes the ball; the win is collected.
     void finish_round() {
         h->run(pac::reset_frames);

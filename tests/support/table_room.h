@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ball.h"
+#include "core/buttons.h"
 #include "core/game.h"
 #include "core/hueco.h"
 #include "tests/support/harness.h"
@@ -19,12 +20,14 @@ protected:
     std::unique_ptr<harness> h;
 
     // A fresh game with `seed`, past the tutorial, entered into `room`; `pictures` draws on the
-    // offscreen canvas, for screenshots.
-    void enter_table(const std::string& room, std::uint64_t seed = 12345, bool pictures = false) {
+    // offscreen canvas, for screenshots; `ads` none keeps the video offers off the table.
+    void enter_table(const std::string& room, std::uint64_t seed = 12345, bool pictures = false,
+                     engine::ads_mode ads = engine::ads_mode::fill) {
         h.reset();
         harness_options o;
         o.offscreen = pictures;
         o.seed = seed;
+        o.ads = ads;
         h = std::make_unique<harness>(o);
         h->start();
         g().tutorial_visto = 1;
@@ -39,6 +42,15 @@ protected:
             if (x->idd == idd) return x;
         ADD_FAILURE() << "no hole " << idd;
         return nullptr;
+    }
+    // A tap on the table button `idd` (1 bet, 2 play / collect / stop, 3 extra ball).
+    void tap_button(int idd) {
+        for (botones* b : h->each<botones>())
+            if (b->idd == idd) {
+                h->tap(b->x, b->y);
+                return;
+            }
+        ADD_FAILURE() << "no button " << idd;
     }
     // A ball resting on the hole: it settles in the next frame.
     void land(int idd) {
