@@ -122,16 +122,9 @@ void feed_event(engine::runtime& rt, const script_event& e) {
             room_to_layer(rt, e.x, e.y, p.gui_x, p.gui_y);
             rt.input.queue_pointer(p);
             break;
-        case script_event::key: {
-            engine::key k = key_code(e.arg);
-            // As on a keyboard: backspace edits the typed text, the return key closes the keyboard.
-            if (rt.input.keyboard_visible) {
-                if (k == engine::key::backspace) rt.input.backspace();
-                if (k == engine::key::enter) rt.keyboard_hide();
-            }
-            if (k != engine::key::none) rt.input.queue_key_release(k);
+        case script_event::key:
+            rt.key_typed(key_code(e.arg));
             break;
-        }
         case script_event::text: rt.input.type_text(e.arg); break;
         case script_event::resume: rt.queue_system_event(engine::system_event{engine::system_event::resume, "resume"}); break;
         case script_event::shot: break;

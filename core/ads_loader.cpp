@@ -7,6 +7,8 @@
 
 #include "core/buttons.h"
 #include "core/game.h"
+#include "core/money_displays.h"
+#include "core/modals.h"
 #include "core/save.h"
 #include "core/save_keys.h"
 
@@ -233,7 +235,7 @@ void scr_admob_grant_reward(pinball_game& game, reward_grantor who) {
         g._boost_apuesta_active = true;
     } else if (kind == "reset_saldo") {
         g.saldo += 1000;
-        for (engine::instance* p : game.each_named("PUNTAJE_MENU")) p->alarm[0] = 1;
+        for (PUNTAJE_MENU* p : game.each<PUNTAJE_MENU>()) p->alarm[0] = 1;
         scr_save_saldo(game);
         scr_save_atomic_backup(game);
         engine::debug("ADS >> +1000 monedas tras video, nuevo saldo=" + engine::num_text(g.saldo));
@@ -246,7 +248,7 @@ void scr_admob_grant_reward(pinball_game& game, reward_grantor who) {
 void scr_admob_handle_resume(pinball_game& game) {
     auto& g = game.g;
     if (!g._app_open_block) g._app_open_block = 0;
-    bool onboarding = !g.name || g.name->empty() || game.exists_named("obj_modal_input");
+    bool onboarding = !g.name || g.name->empty() || game.exists<obj_modal_input>();
     for (engine::instance* u : game.each_named("usuario"))
         if (u->get_field("_esperando_nombre").value_or(0) != 0) onboarding = true;
     if (onboarding || *g._app_open_block > 0) return;

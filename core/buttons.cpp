@@ -16,7 +16,7 @@ ENGINE_REGISTER_OBJECT(botones)
 
 namespace {
 
-bool ranking_open() { return game().exists_named("obj_ranking"); }
+bool ranking_open() { return overlay_open(game(), ranking_overlay); }
 
 // The time balls belong to the dormant time-ball table, which may not be built in.
 bool time_ball_exists() { return game().exists_named("bola_tiempo"); }
@@ -57,9 +57,9 @@ void botones::on_global_released() {
 
 void botones::on_pressed() {
     auto& gm = game();
-    if (gm.exists<obj_modal_reward>() || gm.exists_named("obj_tutorial")) return;
+    if (overlay_open(gm, reward_dialog | tutorial_overlay)) return;
     look(true);
-    if (!ranking_open() && !gm.exists_named("anuncio") && !gm.exists<ball>() && gm.g.game_final == 0) boton_1(*this);
+    if (!ranking_open() && !overlay_open(gm, welcome_overlay) && !gm.exists<ball>() && gm.g.game_final == 0) boton_1(*this);
 }
 
 void botones::grow_step() {

@@ -90,7 +90,7 @@ void puntajes::on_held() {
     if (idd != 2 && idd != 7) return;
     if (sprite_index != nullptr && static_cast<int>(std::floor(image_index)) != 0) return;
     auto& gm = game();
-    if (gm.exists_named("obj_tutorial") || gm.exists<obj_modal_input>() || gm.exists<obj_modal_reward>()) return;
+    if (overlay_open(gm, tutorial_overlay | input_dialog | reward_dialog)) return;
     auto& g = gm.g;
     if (idd == 2) {
         if (g.apuesta != 0 || !(g.saldo > 0) || g.ganado != 0) return;
@@ -215,7 +215,7 @@ void PUNTAJE_MENU::on_alarm(int n) {
 void PUNTAJE_MENU::on_step() { recompute(); }
 
 void PUNTAJE_MENU::on_released() {
-    if (scr_any_modal_open() || game().exists_named("obj_ranking")) return;
+    if (overlay_open(game(), modal_overlays | ranking_overlay)) return;
     open_modal_reward("TU SALDO", scr_format_big_number(game().g.saldo), "");
 }
 

@@ -19,7 +19,7 @@ ENGINE_REGISTER_OBJECT(Tilesxd)
 
 namespace {
 
-bool ranking_open() { return game().exists_named("obj_ranking"); }
+bool ranking_open() { return overlay_open(game(), ranking_overlay); }
 
 void set_scale(engine::instance& i, double s) { i.image_xscale = i.image_yscale = s; }
 
@@ -56,7 +56,7 @@ void deco_01::on_global_released() { set_scale(*this, rest_scale); }
 void deco_01::on_mouse_leave() { set_scale(*this, rest_scale); }
 
 void deco_01::on_released() {
-    if (scr_any_modal_open() || ranking_open()) return;
+    if (overlay_open(game(), modal_overlays | ranking_overlay)) return;
     alarm[0] = 1;
     set_scale(*this, rest_scale);
 }
@@ -133,7 +133,7 @@ void deco_08::on_global_released() { set_scale(*this, rest_scale); }
 void deco_08::on_mouse_leave() { set_scale(*this, rest_scale); }
 
 void deco_08::on_released() {
-    if (scr_any_modal_open() || ranking_open()) return;
+    if (overlay_open(game(), modal_overlays | ranking_overlay)) return;
     leave_table_for_menu(game());
     set_scale(*this, rest_scale);
 }

@@ -815,6 +815,18 @@ void runtime::keyboard_show(int kind) {
 
 void runtime::keyboard_hide() { input.keyboard_visible = false; }
 
+void runtime::key_down(key k) {
+    if (!input.keyboard_visible) return;
+    if (k == key::backspace)
+        input.backspace();
+    else if (k == key::enter)
+        keyboard_hide();  // the "done" key only hides the keyboard
+}
+
+void runtime::key_up(key k) {
+    if (k != key::none) input.queue_key_release(k);
+}
+
 // ---------------------------------------------------------------- texture groups
 
 void runtime::tg_prefetch(std::string_view group) {

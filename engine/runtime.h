@@ -171,6 +171,15 @@ public:
     // ---- virtual keyboard (kind 1 text, 4 numbers)
     void keyboard_show(int kind);
     void keyboard_hide();
+    // A key, as every source delivers it (the window, the input script, the tests): while the
+    // keyboard shows, pressing backspace edits the typed text and pressing return hides the
+    // keyboard; the release is the key event the objects receive. `key_typed` is both at once.
+    void key_down(key k);
+    void key_up(key k);
+    void key_typed(key k) {
+        key_down(k);
+        key_up(k);
+    }
     std::string& keyboard_string() { return input.keyboard_string; }
 
     // ---- texture groups: 0 not loaded, 1..2 on the way, 3 fetched

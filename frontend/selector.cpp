@@ -26,11 +26,7 @@ const machine_descriptor* machine_of_tile(int index) {
 // The old carousel label knows the first thirteen machines only.
 constexpr int label_machines = 13;
 
-bool blocking_overlay_open() {
-    auto& gm = game();
-    return gm.exists<obj_modal_reward>() || gm.exists<obj_modal_confirm>() || gm.exists<obj_modal_input>() ||
-           gm.exists_named("obj_tutorial") || gm.exists_named("obj_ranking") || gm.exists_named("anuncio");
-}
+bool blocking_overlay_open() { return overlay_open(game(), modal_overlays | ranking_overlay); }
 
 }  // namespace
 

@@ -4,12 +4,20 @@
 #include <array>
 #include <cmath>
 
+#include "core/input_guard.h"
 #include "core/game.h"
 #include "core/lever.h"
 #include "core/save_keys.h"
 #include "frontend/menu_common.h"
 
 ENGINE_REGISTER_OBJECT(obj_tutorial)
+
+namespace {
+[[maybe_unused]] const bool guards = [] {
+    register_overlay(tutorial_overlay, [](pinball_game& g) { return g.exists<obj_tutorial>(); });
+    return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -1,10 +1,18 @@
 #include "frontend/welcome.h"
 
+#include "core/input_guard.h"
 #include "core/game.h"
 #include "core/loading.h"
 #include "frontend/menu_common.h"
 
 ENGINE_REGISTER_OBJECT(anuncio)
+
+namespace {
+[[maybe_unused]] const bool guards = [] {
+    register_overlay(welcome_overlay, [](pinball_game& g) { return g.exists<anuncio>(); });
+    return true;
+}();
+}  // namespace
 
 void anuncio::on_create() {
     set_sprite("s_anuncio_banda");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_guard.h"
 #include "core/game.h"
 #include "core/modal_input_apply.h"
 #include "engine/ini.h"
@@ -11,6 +12,13 @@
 #include "frontend/online/online_web.h"
 
 ENGINE_REGISTER_OBJECT(obj_ranking)
+
+namespace {
+[[maybe_unused]] const bool guards = [] {
+    register_overlay(ranking_overlay, [](pinball_game& g) { return g.exists<obj_ranking>(); });
+    return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -168,15 +168,10 @@ public:
                     pointer(rt, pointer_event::up, finger_to_output(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_KEYDOWN:
-                    if (!rt.input.keyboard_visible) break;
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                        rt.input.backspace();
-                    } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                        rt.keyboard_hide();  // the "done" key only hides the keyboard
-                    }
+                    rt.key_down(key_of(e.key.keysym.sym));
                     break;
                 case SDL_KEYUP:
-                    rt.input.queue_key_release(key_of(e.key.keysym.sym));
+                    rt.key_up(key_of(e.key.keysym.sym));
                     break;
                 case SDL_TEXTINPUT:
                     rt.input.type_text(e.text.text);

@@ -204,11 +204,7 @@ void harness::tap_layer(double gx, double gy) {
 // ---- keys and text
 
 void harness::key(engine::key k) {
-    if (game_->input.keyboard_visible) {
-        if (k == engine::key::backspace) game_->input.backspace();
-        if (k == engine::key::enter) game_->keyboard_hide();
-    }
-    game_->input.queue_key_release(k);
+    game_->key_typed(k);
     frame();
 }
 
