@@ -53,6 +53,12 @@ def layout(variant=None):
     for a, b in zip(ys, ys[1:]):
         between += [a + 120, a + 215]
     K.pin_field(t, [850, 950, 1050] + between, pitch=v.get("pitch", 130), offset=v.get("offset", 0))
+    # The second row's corners let the balls down in a few narrow streams, each straight onto one
+    # hole of the third row; a pin in each stream spreads it over its neighbours (the one under the
+    # busiest stream stands a little left of it, so it throws those balls to the starved right).
+    for (x, y) in v.get("scatter", SCATTER):
+        if t.pin_ok(x, y, list(t.pins)):
+            t.pins.append((x, y))
     K.stopper(t, 1, conveyor[0], conveyor[1], conveyor[2])
     for (x, y) in [(28, 1300), (1322, 1900), (28, 2500)]:
         t.add(K.inst("cuadro", x, y, xscale=1.5, angle=-90, frame=2, s=2, depth=70))
@@ -72,6 +78,7 @@ CARDS = ["pijas_A", "corazon_Q", "flor_4", "diamante_9", "pijas_5", "corazon_0",
          "corazon_6", "flor_7", "diamante_6", "pijas_J", "corazon_8", "pijas_K", "corazon_2", "flor_0",
          "diamante_5", "pijas_9", "corazon_4", "flor_Q", "diamante_A"]
 BONUS = [9, 12, 15, 33, 36]
+SCATTER = [(616, 1560), (782, 1560), (940, 1560)]
 SUITS = ["pijas", "corazon", "flor", "diamante"]
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "0", "J", "Q", "K"]
 
