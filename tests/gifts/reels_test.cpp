@@ -134,7 +134,9 @@ TEST_F(Reels, AMatchAfterTheRoundEndPlaysButPaysNothing) {
     forced_spin(7, 7, 0);
     game_ending(gm());  // the bet goes to 0 in the 30 frames before the payout
     g().ganado = 0;
-    h->run(40);
+    ASSERT_TRUE(h->run_until([&] { return reel(3)->alarm[3] < 0; }, 40));
+    EXPECT_TRUE(gm().audio.is_playing("inicio")) << "the match still plays its jingle";
+    h->run(10);
     EXPECT_EQ(g().ganado, 0);
 }
 
