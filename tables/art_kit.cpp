@@ -504,6 +504,24 @@ void stripes(image& img, double l, double t, double r, double b, double period, 
     }
 }
 
+namespace {
+// The angle of (x, y) in turns (0..1 from the x axis), by a polynomial good to 1e-5 radians:
+// a ray's edge 3000 pixels out moves by less than a twentieth of a pixel, at a fraction of the
+// cost of atan2 on every pixel of a background.
+double turns_of(double y, double x) {
+    const double ax = std::abs(x), ay = std::abs(y);
+    const double hi = std::max(ax, ay), lo = std::min(ax, ay);
+    if (hi == 0) return 0;
+    const double z = lo / hi, z2 = z * z;
+    double a = z * (0.99997726 + z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 +
+                                                                          z2 * (0.05265332 + z2 * -0.01172120)))));
+    if (ay > ax) a = std::numbers::pi / 2 - a;
+    if (x < 0) a = std::numbers::pi - a;
+    if (y < 0) a = -a;
+    return a / (2 * std::numbers::pi);
+}
+}  // namespace
+
 void radial_rays(image& img, double cx, double cy, double l, double t, double r, double b, int rays, rgba c,
                  double rot_deg) {
     const px_span s = span_of(img, l, t, r, b);
@@ -513,7 +531,7 @@ void radial_rays(image& img, double cx, double cy, double l, double t, double r,
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x) {
             const double dx = (x + 0.5) / k - cx, dy = (y + 0.5) / k - cy;
-            double u = (std::atan2(dy, dx) * 180 / std::numbers::pi + rot_deg) / 360.0 * rays;
+            double u = (turns_of(dy, dx) + rot_deg / 360.0) * rays;
             u -= std::floor(u);
             const double dist = std::sqrt(dx * dx + dy * dy) * k;  // pixels from the centre
             const double edge_u = rays / (2 * std::numbers::pi * std::max(1.0, dist));

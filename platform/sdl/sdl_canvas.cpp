@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstring>
 
 #include "engine/paint.h"
@@ -104,6 +105,7 @@ void sdl_canvas::open_frame() {
     if (frame_open_) return;
     frame_open_ = true;
     ++frame_no_;
+    painted_ms_ = 0;
     if (!r_) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(r_, &w, &h) == 0 && (w != out_w_ || h != out_h_)) {
@@ -172,7 +174,9 @@ void sdl_canvas::load_sprite(const sprite_def* s) {
     // Painted for the screen layer's scale, which every room but Poker's shares.
     stage_rect gui = fit_stage(out_w_, out_h_, runtime_gui_w, runtime_gui_h);
     if (gui.w <= 0) return;
+    preloading_ = true;
     for (int fi = 0; fi < std::max(1, s->frames); ++fi) sprite_texture_at(s, fi, gui.w / runtime_gui_w);
+    preloading_ = false;
 }
 
 void sdl_canvas::unload_sprite(const sprite_def* s) {
@@ -196,12 +200,16 @@ const sdl_canvas::sprite_tex* sdl_canvas::sprite_texture_at(const sprite_def* s,
     sprite_key key{s, fi, bits_of(scale)};
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return &it->second;
+    // Past the frame's painting time, what is not painted yet waits for a later frame.
+    if (paint_budget_ms_ > 0 && painted_ms_ >= paint_budget_ms_ && !preloading_) return nullptr;
 
     sprite_tex t;
     t.scale = scale;
+    const auto began = std::chrono::steady_clock::now();
     image img(s->width, s->height, scale);
     if (s->paint) s->paint(img, fi);
     ++sprite_paints_;
+    painted_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     t.pw = img.width();
     t.ph = img.height();
     if (t.pw > 0 && t.ph > 0 && img.pixels().size() >= static_cast<std::size_t>(t.pw) * t.ph) {
@@ -222,6 +230,12 @@ const sdl_canvas::sprite_tex* sdl_canvas::steady_scaled(const sprite_def* s, int
     auto found = sprites_.find(sprite_key{s, fi, bits_of(scale)});
     if (found != sprites_.end()) return &found->second;
     scale_watch& w = watch_[sprite_key{s, fi, 0}];
+    if (w.painted.empty() && !sprites_.count(sprite_key{s, fi, bits_of(std::clamp(sx_, 0.02, 4.0))})) {
+        // Not painted at all yet: painted at the size asked for, not twice.
+        w.bits = bits_of(scale);
+        w.painted.push_back(w.bits);
+        return sprite_texture_at(s, fi, scale);
+    }
     if (w.bits != bits_of(scale)) {
         w.bits = bits_of(scale);
         w.seen = 0;

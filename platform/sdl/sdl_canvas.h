@@ -51,6 +51,11 @@ public:
     // Whether a loading texture group's sprites are painted when the engine loads them (the
     // window), or only when first drawn (headless runs, which rarely take a picture).
     void set_preload(bool on) { preload_ = on; }
+    // Milliseconds a frame may spend painting sprites at first sight (0: no limit). Past it,
+    // sprites not painted yet are left out of that frame and painted in the next ones, so a
+    // room full of new art does not hold its first frame (the window; pictures taken headless
+    // paint everything).
+    void set_paint_budget(double ms) { paint_budget_ms_ = ms; }
     bool picture() const { return picture_; }
     // Called after the frame was presented: the next begin_layer starts a new picture.
     void end_frame();
@@ -117,7 +122,8 @@ private:
     font_library& fonts_;
     SDL_Renderer* r_ = nullptr;
     std::function<SDL_Surface*()> target_;
-    bool picture_ = true, frame_open_ = false, preload_ = false;
+    bool picture_ = true, frame_open_ = false, preload_ = false, preloading_ = false;
+    double paint_budget_ms_ = 0, painted_ms_ = 0;
     int out_w_ = 0, out_h_ = 0;
     double room_w_ = 1200, room_h_ = 2732;
     // Current layer: output pixel = origin + layer coordinate * scale.

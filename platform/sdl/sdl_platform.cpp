@@ -98,8 +98,11 @@ public:
         else
             canvas_->set_renderer(ren_);
         canvas_->set_preload(true);
+        canvas_->set_paint_budget(8);
 
-        if (!o.mute) open_audio();
+        // The sound device opens once the first frame is on the screen: finding and opening
+        // it (and making the first music) would otherwise hold the first picture.
+        want_audio_ = !o.mute;
     }
 
     ~window_platform() override {
@@ -186,6 +189,10 @@ public:
     void present(runtime&) override {
         if (canvas_->picture()) SDL_RenderPresent(ren_);
         canvas_->end_frame();
+        if (want_audio_ && canvas_->picture()) {
+            want_audio_ = false;
+            open_audio();
+        }
     }
 
     void audio(runtime& rt) override {
@@ -222,7 +229,7 @@ private:
     bool video_ = false, audio_ = false;
     std::unique_ptr<sdl::font_library> fonts_;
     std::unique_ptr<sdl::sdl_canvas> canvas_;
-    bool minimized_ = false, mouse_down_ = false, finger_down_ = false;
+    bool minimized_ = false, mouse_down_ = false, finger_down_ = false, want_audio_ = false;
     SDL_FingerID finger_ = 0;
     std::vector<float> buf_;
 

@@ -294,6 +294,26 @@ TEST_F(Offscreen, RoundShapesBlendEvenlyAcrossTheirParts) {
     }
 }
 
+TEST_F(Offscreen, PastItsPaintingTimeAFrameLeavesNewSpritesForTheNext) {
+    auto& s = test_sprite();
+    c->set_paint_budget(1e-9);  // any painting uses it up
+    const auto before = c->sprite_paints();
+    auto draw_both = [&] {
+        frame([&] {
+            c->sprite(s.def, 0, 300, 300, 1, 1, 0, engine::c_white, 1);
+            c->sprite(s.def, 1, 700, 300, 1, 1, 0, engine::c_white, 1);
+        });
+    };
+    draw_both();
+    EXPECT_EQ(c->sprite_paints() - before, 1u);  // the first new sprite of a frame is always painted
+    EXPECT_EQ(pixel(300, 300).r, 255);
+    EXPECT_EQ(pixel(700, 300).r, 0);  // the second waits
+    draw_both();
+    EXPECT_EQ(c->sprite_paints() - before, 2u);
+    EXPECT_EQ(pixel(700, 300).r, 255);
+    c->set_paint_budget(0);
+}
+
 TEST_F(Offscreen, ALoadingGroupPaintsAheadAndUnloadingDropsTheTextures) {
     auto& s = test_sprite();
     s.painted.clear();
