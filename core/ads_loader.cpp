@@ -245,12 +245,16 @@ void scr_admob_grant_reward(pinball_game& game, reward_grantor who) {
     g.reward_pending = std::string();
 }
 
+std::function<bool(pinball_game&)>& name_prompt_waiting() {
+    static std::function<bool(pinball_game&)> waiting;
+    return waiting;
+}
+
 void scr_admob_handle_resume(pinball_game& game) {
     auto& g = game.g;
     if (!g._app_open_block) g._app_open_block = 0;
     bool onboarding = !g.name || g.name->empty() || game.exists<obj_modal_input>();
-    for (engine::instance* u : game.each_named("usuario"))
-        if (u->get_field("_esperando_nombre").value_or(0) != 0) onboarding = true;
+    if (name_prompt_waiting() && name_prompt_waiting()(game)) onboarding = true;
     if (onboarding || *g._app_open_block > 0) return;
     // Back from outside while our own full-screen advert still covers the game: not a return
     // that calls for another advert on top of it.

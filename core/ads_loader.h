@@ -3,6 +3,7 @@
 // load requests with their retry back-off, the service's callbacks, the resume of the app with
 // its app-open advert, and the grant of a watched video's reward. The lever calls these from its
 // asynchronous events and alarms 6, 7 and 8; the Poker controller calls the same functions.
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -68,3 +69,6 @@ void scr_admob_grant_reward(pinball_game& game, reward_grantor who = reward_gran
 // The app came back to the foreground: shows a loaded app-open advert unless the player is
 // still onboarding or the block runs; requests one when none is loaded.
 void scr_admob_handle_resume(pinball_game& game);
+// Set by the first-run name prompt's owner: true while it waits for the player's name (no
+// app-open advert over it). Unset, only a missing name or an open input dialog counts.
+std::function<bool(pinball_game&)>& name_prompt_waiting();

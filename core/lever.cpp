@@ -25,7 +25,13 @@ std::vector<engine::instance*> instances_named(std::string_view object) {
 }
 }  // namespace
 
-bool is_menu_room(std::string_view room) { return room == "Menu" || room == "Seleccion" || room == "Tienda"; }
+int level_menu_of(std::string_view room) {
+    for (std::size_t i = 0; i < level_menu_rooms.size(); ++i)
+        if (level_menu_rooms[i] == room) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool is_menu_room(std::string_view room) { return level_menu_of(room) > 0 || room == "Seleccion" || room == "Tienda"; }
 
 bool palanca::in_menu_room() const { return is_menu_room(game().room()); }
 

@@ -6,6 +6,9 @@
 // turns a downward drag anywhere (up to 255 px) into a pull and launches the ball in the lane.
 // It also receives the advert callbacks and the app's resume, which it hands to the advert
 // loader (core/ads_loader.h); its alarms 6, 7 and 8 retry failed loads.
+#include <array>
+#include <string_view>
+
 #include "engine/engine.h"
 
 class palanca : public engine::instance {
@@ -49,5 +52,11 @@ private:
     bool in_menu_room() const;
 };
 
-// Menu rooms, where the lever is a toy and not a room controller for a table.
+// The five menus of the player levels, level 1 first (the main menu) to level 5.
+inline constexpr std::array<std::string_view, 5> level_menu_rooms = {"Menu", "Menu_Pro", "Menu_Master",
+                                                                     "Menu_Desquiciado", "Menu_Dioses"};
+// The player level whose menu `room` is, 1..5; 0 for any other room.
+int level_menu_of(std::string_view room);
+// Menu rooms, where the lever is a toy and not a room controller for a table: the level menus,
+// Seleccion and Tienda.
 bool is_menu_room(std::string_view room);

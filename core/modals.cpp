@@ -227,8 +227,12 @@ void obj_modal_confirm::on_step() {
     if (!L.box(false).contains(px, py)) return;
     if (L.confirm_si().contains(px, py)) {
         auto& gm = game();
-        if (callback_kind == "salir_juego") gm.end_game();
-        else if (callback_kind == "url_open" && !url_target.empty()) gm.open_url(url_target);
+        if (callback_kind == "salir_juego") {
+            // Leaving from the menu: the balance and its backup are on disk before the game ends.
+            scr_save_saldo(gm);
+            scr_save_atomic_backup(gm);
+            gm.end_game();
+        } else if (callback_kind == "url_open" && !url_target.empty()) gm.open_url(url_target);
         remove_dialog(*this);
         return;
     }

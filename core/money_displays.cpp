@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/modals.h"
 #include "core/input_guard.h"
+#include "core/lever.h"
 #include "core/machine.h"
 #include "core/number_format.h"
 #include "engine/numtext.h"
@@ -236,7 +237,7 @@ void PUNTAJE_MENU::on_draw(engine::canvas& c) {
         return;
     }
 
-    if (gm.room_is("Menu")) {
+    if (level_menu_of(gm.room()) > 0) {
         if (saldo_feik >= 0 || std::isnan(saldo_feik)) {
             // A plate behind the balance, framed in gold, with a coin at its left.
             const double pl = x + 40, pr = right + 20, pt = y - 8, pb = y + 92;

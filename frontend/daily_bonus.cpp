@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/lever.h"
 #include "core/modals.h"
 #include "core/save.h"
 #include "core/save_keys.h"
@@ -53,7 +54,7 @@ void obj_daily_bonus::on_step() {
         opacidad = std::min(1.0, opacidad + 0.05);
     else
         opacidad = std::max(0.5, opacidad - 0.02);
-    if (!gm.room_is(front::menu)) return;
+    if (level_menu_of(gm.room()) == 0) return;
     if (contador == 60 && disponible) automatic_offer();
     if (front::pointer_pressed(gm)) {
         const auto& p = gm.input.ptr;
@@ -91,7 +92,7 @@ void obj_daily_bonus::tap() {
 void obj_daily_bonus::on_end_step() { game().g._sel_touch_prev = front::pointer_down(game()); }
 
 void obj_daily_bonus::on_draw_gui(engine::canvas& c) {
-    if (!game().room_is(front::menu)) return;
+    if (level_menu_of(game().room()) == 0) return;
     const double cx = engine::runtime::gui_width / 2.0;
     const double pulse = disponible ? 4 * std::sin(contador * 0.06) : 0;
     const double l = cx - panel_w / 2 - pulse, r = cx + panel_w / 2 + pulse;

@@ -2,7 +2,7 @@
 // The daily-bonus panel of the main menu: once per calendar day 200 coins at once, or 500 for a
 // video; after a round it offers 1,000 for a video by itself, one second after it was made. It
 // belongs to the room that holds it, so every entry into the menu brings a fresh panel that reads
-// the saved day again. It acts only while the menu is shown; at the end of every frame it records
+// the saved day again. It acts only while a level menu is shown; at the end of every frame it records
 // whether the pointer is down for the machine selector.
 #include "engine/engine.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ads_loader.h"
 #include "core/game.h"
 #include "core/modal_input_apply.h"
 #include "core/modals.h"
@@ -24,6 +25,11 @@ constexpr double largest_id = 9007199254740992.0;  // 2^53: past it ids stop bei
 [[maybe_unused]] const bool hooked = [] {
     input_hooks().name_saved = [] {
         if (usuario* u = game().first<usuario>()) u->name_saved();
+    };
+    name_prompt_waiting() = [](pinball_game& gm) {
+        for (usuario* u : gm.each<usuario>())
+            if (u->_esperando_nombre) return true;
+        return false;
     };
     return true;
 }();
