@@ -73,7 +73,7 @@ TEST_F(Screenshots, TableAlone) {
 }
 
 TEST_F(Screenshots, MenuHeader) {
-    gm->g.saldo = 2.5e18;
+    gm->g.saldo = 2.5e16;  // below 10^17, which would take a level-1 player on to the next level
     // The player as the menu's id object reads them from the save.
     gm->ini.open("savedata.ini");
     gm->ini.write_string("Usuario", "Name", "Mariana");
