@@ -38,6 +38,10 @@ void register_machine(machine_descriptor d) {
         if (!d.room.empty() && m->room == d.room)
             throw std::logic_error("room " + std::string(d.room) + " taken by two machines");
     }
+    if (d.prizes) {
+        d.prizes->mesa = d.mesa;
+        d.prizes->machine = d.name.data();
+    }
     r.store.push_back(std::move(d));
     const machine_descriptor* added = &r.store.back();
     r.by_mesa.insert(std::upper_bound(r.by_mesa.begin(), r.by_mesa.end(), added,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prize_tables.h"
 #include "engine/canvas.h"
 
 class pinball_game;
@@ -112,6 +113,9 @@ struct machine_descriptor {
     // A machine that scores a landing in hole `idd` itself instead of by a scoring sheet (the
     // card board of machine 12).
     std::function<void(globals&, int idd)> score_landing{};
+
+    // The pay table read at the round end (none: the machine settles its own wins).
+    std::optional<prize_table> prizes{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

@@ -1,7 +1,9 @@
 #pragma once
 // The pay table of every machine: rows that turn the round's counters into a win (a multiple
-// of the bet) and prize flags, read by one settlement routine.
+// of the bet) and prize flags, read by one settlement routine. Each machine gives its rows in
+// its descriptor, built with the row kit below.
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -41,7 +43,32 @@ struct prize_table {
     bool pac_shot = false;        // PAC settles each shot by its streak (below)
 };
 
-// Every machine with a settlement; the fruit board (101, 102) settles its own wins.
+// Building rows.
+namespace prize_kit {
+
+prize_counter line(int i);
+prize_row row(std::vector<prize_counter> c, double above, prize_effect effect, double multiple, int flag1 = 0,
+              int flag2 = 0);
+// One counter above a threshold adds a multiple.
+prize_row add(int fruta, double above, double multiple, int flag1 = 0, int flag2 = 0);
+// Every lamp of a set lit adds a multiple.
+prize_row add_all(prize_family family, int first, int last, double multiple, int flag);
+prize_row add_all(std::initializer_list<int> frutas, double multiple, int flag);
+void append(std::vector<prize_row>& to, std::vector<prize_row> rows);
+// Runs of lit numbers: the run detection sets one flag counter to 4. `first` is the counter of
+// the shortest run that pays; multiples double from 1, longest last.
+std::vector<prize_row> run_rows(int first, int last, prize_effect effect = prize_effect::set, int first_flag = 0);
+// The nine-line machines: lines 1 to 8 share a threshold, line 9 has its own; flags follow the
+// lines in order from `first_flag`.
+std::vector<prize_row> nine_lines(double above_1_8, double above_9, const std::array<double, 9>& multiples,
+                                  int first_flag);
+inline constexpr std::array<double, 9> lines_low{2, 4, 6, 8, 10, 15, 20, 30, 50};
+inline constexpr std::array<double, 9> lines_high{3, 5, 8, 10, 15, 20, 25, 35, 50};
+
+}  // namespace prize_kit
+
+// Every machine's rows (its descriptor's `prizes`), by increasing machine number; the fruit board
+// (101, 102) settles its own wins.
 const std::vector<prize_table>& prize_tables();
 const prize_table* prize_table_of(int mesa);
 

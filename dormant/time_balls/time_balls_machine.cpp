@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace prize_kit;
+
 constexpr double retry_after = 4;  // settled balls before a retry releases a new ball
 constexpr double retries = 2;
 
@@ -29,6 +31,13 @@ void settle_before(pinball_game& game) {
     remove_time_balls(game);
 }
 
+prize_table prizes() {
+    constexpr std::array<double, 10> m{2, 4, 6, 8, 10, 15, 20, 25, 50, 30};
+    std::vector<prize_row> rows;
+    for (int i = 1; i <= 10; ++i) rows.push_back(add(i, 3, m[static_cast<std::size_t>(i - 1)], 113 + i));
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 14,
     .name = "time balls",
@@ -37,6 +46,7 @@ const machine_registrar registered{{
     .retry = retry,
     .settle_before = settle_before,
     .voices = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

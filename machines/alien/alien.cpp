@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace prize_kit;
+
 constexpr int run_detection_after = 5;
 
 void ball_gone(pinball_game& game) {
@@ -24,6 +26,13 @@ void room_start(pinball_game& game) {
     return true;
 }();
 
+// Line 1, then the runs, all adding, each with its flag.
+prize_table prizes() {
+    std::vector<prize_row> rows{add(1, 3, 50, 177)};
+    append(rows, run_rows(10, 17, prize_effect::add, 178));
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 18,
     .name = "Alien",
@@ -37,6 +46,7 @@ const machine_registrar registered{{
     .voices = true,
     .ball_gone = ball_gone,
     .ghost_zeros = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace prize_kit;
+
 end_path after_the_wheel() {
     end_path p;
     p.piece_present = [](pinball_game& game) { return game.exists<carnaval_ruleta>(); };
@@ -17,6 +19,14 @@ end_path after_the_wheel() {
         return true;
     };
     return p;
+}
+
+// Six lines (line 1 owns flag 232; 222 is PAC's), then the four wheel groups.
+prize_table prizes() {
+    return {.rows = {add(1, 4, 5, 232), add(2, 4, 8, 223), add(3, 4, 15, 224), add(4, 4, 25, 225),
+                     add(5, 3, 50, 226), add(6, 5, 70, 227), add_all({7, 10, 14, 17, 21}, 90, 228),
+                     add_all({8, 9, 16, 18}, 15, 229), add_all({11, 12, 19, 20}, 10, 230),
+                     add_all({13, 15, 22, 23}, 5, 231)}};
 }
 
 const machine_registrar registered{{
@@ -30,6 +40,7 @@ const machine_registrar registered{{
     .end = after_the_wheel(),
     .voices = true,
     .ghost_zeros = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -4,6 +4,12 @@
 
 namespace {
 
+using namespace prize_kit;
+
+// The nine lines; the gift holes and lines go out first, and the bonus reels may already have
+// paid into the win.
+prize_table prizes() { return {.rows = nine_lines(4, 3, lines_low, 186)}; }
+
 const machine_registrar registered{with_gift_holes({
     .mesa = 19,
     .name = "Dinosaurs",
@@ -13,6 +19,7 @@ const machine_registrar registered{with_gift_holes({
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{186, 194},
     .ghost_zeros = true,
+    .prizes = prizes(),
 })};
 
 }  // namespace

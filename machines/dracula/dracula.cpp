@@ -4,6 +4,12 @@
 
 namespace {
 
+using namespace prize_kit;
+
+// The nine lines; the gift holes and lines go out first, and the bonus reels may already have
+// paid into the win.
+prize_table prizes() { return {.rows = nine_lines(4, 3, lines_low, 124)}; }
+
 const machine_registrar registered{with_gift_holes({
     .mesa = 15,
     .name = "Dracula",
@@ -14,6 +20,7 @@ const machine_registrar registered{with_gift_holes({
     .flags = flag_range{124, 132},
     .voices = true,
     .ghost_zeros = true,
+    .prizes = prizes(),
 })};
 
 }  // namespace

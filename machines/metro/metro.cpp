@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace prize_kit;
+
 void round_gifts(pinball_game& game) {
     _reset_idmetro(game);
     game.rng.randomize();
@@ -24,6 +26,9 @@ void stop_marks(pinball_game& game, hueco& h, engine::canvas& c) {
     regalos_dificil_metro(game, h, c);
     regalos_loco_metro(game, h, c);
 }
+
+// The nine lines; route payouts may already stand in the win, and the stations are cleared after.
+prize_table prizes() { return {.rows = nine_lines(4, 3, lines_high, 133)}; }
 
 const machine_registrar registered{{
     .mesa = 16,
@@ -42,6 +47,7 @@ const machine_registrar registered{{
     .voices = true,
     .ghost_zeros = true,
     .marks = stop_marks,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -3,6 +3,13 @@
 
 namespace {
 
+using namespace prize_kit;
+
+prize_table prizes() {
+    return {.rows = {add(1, 3, 5, 109), add(2, 3, 10, 110), add(3, 3, 15, 111), add(4, 3, 25, 112),
+                     add(5, 3, 50, 113)}};
+}
+
 const machine_registrar registered{{
     .mesa = 13,
     .name = "Misterio",
@@ -12,6 +19,7 @@ const machine_registrar registered{{
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{109, 113},
     .shuffles_holes = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -3,6 +3,15 @@
 
 namespace {
 
+using namespace prize_kit;
+
+// Runs 4 to 11 or more, then the nine lines.
+prize_table prizes() {
+    auto rows = run_rows(10, 17);
+    append(rows, nine_lines(3, 3, lines_low, 1));
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 1,
     .name = "Monkey",
@@ -13,6 +22,7 @@ const machine_registrar registered{{
     .flags = flag_range{1, 9},
     .start_sounds = {"inicio", "aregalo"},
     .voices = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -26,6 +26,7 @@ const machine_registrar registered{{
     .round_setup = round_setup,
     .room_start = room_start,
     .ghost_zeros = true,
+    .prizes = prize_table{.pac_shot = true},
 }};
 
 }  // namespace

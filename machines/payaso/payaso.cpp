@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace prize_kit;
+
 constexpr int multiplier_stop = 480, gifts_at = 550, first_ball_after = 60;
 constexpr int random_bonus_draw = 61;
 
@@ -57,6 +59,16 @@ void button_alarm(pinball_game& game, botones& button, int n) {
     }
 }
 
+// Runs from 5, the nine lines, line 10 times the random multiplier.
+prize_table prizes() {
+    auto rows = run_rows(11, 17);
+    append(rows, nine_lines(4, 3, lines_high, 29));
+    prize_row clown = add(10, 5, 10, 38);
+    clown.times_multiplier = true;
+    rows.push_back(clown);
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 4,
     .name = "Payaso",
@@ -72,6 +84,7 @@ const machine_registrar registered{{
     .extra_ball_sound = "aumento_payaso",
     .prize_multiplier = tables::azar_multiplier,
     .voices = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

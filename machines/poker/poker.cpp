@@ -63,6 +63,7 @@ const machine_registrar registered{{
     .card_field = true,
     .ghost_zeros = true,
     .hints = card_glows,
+    .prizes = prize_table{},
 }};
 
 }  // namespace

@@ -4,6 +4,19 @@
 
 namespace {
 
+using namespace prize_kit;
+
+// Runs from 5, five lines, the four jackpot sets.
+prize_table prizes() {
+    using F = prize_family;
+    auto rows = run_rows(14, 20);
+    append(rows, {add(1, 7, 10, 208), add(2, 7, 20, 209), add(3, 7, 30, 210), add(4, 7, 50, 211),
+                  add(9, 5, 90, 212)});
+    append(rows, {add_all(F::Mini, 1, 4, 25, 213), add_all(F::Minor, 1, 5, 50, 214),
+                  add_all(F::Mayor, 1, 5, 100, 215), add_all(F::Grand, 1, 5, 200, 216)});
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 21,
     .name = "Rock",
@@ -14,6 +27,7 @@ const machine_registrar registered{{
     .flags = flag_range{208, 216},
     .round_setup = arm_random_bonus_draw,
     .ghost_zeros = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace

@@ -4,6 +4,15 @@
 
 namespace {
 
+using namespace prize_kit;
+
+// Runs 4 to 11 or more, then the nine lines.
+prize_table prizes() {
+    auto rows = run_rows(10, 17);
+    append(rows, nine_lines(4, 3, lines_high, 19));
+    return {.rows = rows};
+}
+
 const machine_registrar registered{{
     .mesa = 3,
     .name = "777",
@@ -14,6 +23,7 @@ const machine_registrar registered{{
     .flags = flag_range{19, 27},
     .round_setup = arm_random_bonus_draw,
     .voices = true,
+    .prizes = prizes(),
 }};
 
 }  // namespace
