@@ -260,8 +260,44 @@ void image::fill_round_rect(double x, double y, double w, double h, double r, rg
     const double s = scale_;
     const double hx = w * s / 2, hy = h * s / 2, cx = x * s + hx, cy = y * s + hy;
     const double rr = std::clamp(r * s, 0.0, std::min(hx, hy));
-    raster(*this, cx - hx - 1, cy - hy - 1, cx + hx + 1, cy + hy + 1, whole_rows(),
+    // Pixels of a row whose centres lie half a pixel or more inside are wholly covered: they
+    // are blended at once, and only the edge is worked out by distance (a dialog panel is
+    // mostly inside). [a, b) in pixels; empty when a >= b.
+    const double ri = rr - 0.5;
+    auto inside = [=](double yc, int& a, int& b) {
+        const double ey = std::fabs(yc - cy) - (hy - rr);
+        double half = -1;
+        if (ey <= 0 && std::fabs(yc - cy) <= hy - 0.5)
+            half = hx - 0.5;
+        else if (ey > 0 && ri > 0 && ey < ri)
+            half = (hx - rr) + std::sqrt(ri * ri - ey * ey);
+        half -= 1e-6;  // never a pixel the distance test would not cover wholly
+        a = static_cast<int>(std::ceil(cx - half - 0.5));
+        b = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
+        a = std::max(a, 0);
+        b = std::min(b, pw_);
+        if (b - a < 2) a = b = 0;  // the raster's hole is at least two pixels
+    };
+    auto rows = [=](double yc, double&, double&, double& hlo, double& hhi) {
+        int a, b;
+        inside(yc, a, b);
+        if (a < b) {  // the raster leaves out [ceil(hlo), floor(hhi) - 1] inclusive
+            hlo = a;
+            hhi = b;
+        }
+        return true;
+    };
+    raster(*this, cx - hx - 1, cy - hy - 1, cx + hx + 1, cy + hy + 1, rows,
            [=](double px, double py) { return box_sdf(px - cx, py - cy, hx, hy, rr); }, solid(c));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(cy - hy - 1)));
+    const int iy1 = std::min(ph_, static_cast<int>(std::ceil(cy + hy + 1)));
+    const float k = static_cast<float>(1.0 * c.a * (1.0 / 255.0));
+    for (int py = iy0; py < iy1; ++py) {
+        int a, b;
+        inside(py + 0.5, a, b);
+        rgba* row = px_.data() + static_cast<std::size_t>(py) * pw_;
+        for (int px = a; px < b; ++px) over(row[px], c, k);
+    }
 }
 
 void image::stroke_round_rect(double x, double y, double w, double h, double r, double width, rgba c) {

@@ -2,7 +2,8 @@
 # game in build/ (Release). Sourced, not run.
 
 PINBALL_PACKAGES=(cmake g++ pkg-config openssl libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev
-    nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+    nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    libcairo2-dev)  # cairo: only the painter's comparison benchmark links it
 
 pinball_install_missing() {
     local missing=() p
