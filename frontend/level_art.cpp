@@ -175,7 +175,7 @@ struct button_look {
 // A round casino button: shadow, shaded body, gilt ring, gloss, the icon and a label under it.
 // `f` scales the whole drawing, for buttons drawn smaller than their picture at rest.
 void paint_disc_button(image& im, double f, const button_look& b) {
-    const double cx = 65 * f, cy = 60 * f, r = 52 * f;
+    const double cx = 55 * f, cy = 50 * f, r = 45 * f;
     im.fill_circle(cx + 3 * f, cy + 6 * f, r, rgba{0, 0, 0, 120});
     im.fill_circle(cx, cy, r, b.bottom);
     im.radial_gradient(cx - 0.3 * r, cy - 0.35 * r, r * 1.2, b.top, with_alpha(b.bottom, 0));
@@ -184,9 +184,9 @@ void paint_disc_button(image& im, double f, const button_look& b) {
     b.icon(im, cx, cy, r);
     im.fill_ellipse(cx, cy - 0.52 * r, 0.62 * r, 0.28 * r, rgba{255, 255, 255, 50});
     // The label on a dark pill, so it reads over any backdrop.
-    const double lw = 124 * f, lh = 30 * f, ly = 116 * f;
+    const double lw = 98 * f, lh = 26 * f, ly = 104 * f;
     im.fill_round_rect(cx - lw / 2, ly - lh / 2, lw, lh, lh / 2, rgba{0, 0, 0, 150});
-    kit::title_text(im, cx, ly, b.label, "", 21 * f, white, rgba{0, 0, 0, 255}, 1.5 * f, rgba{0, 0, 0, 0});
+    kit::title_text(im, cx, ly, b.label, "", 17 * f, white, rgba{0, 0, 0, 255}, 1.5 * f, rgba{0, 0, 0, 0});
 }
 
 // Icons, drawn on a disc of radius r about (cx, cy).
@@ -297,9 +297,9 @@ void paint_buttons(image& im, int f, double scale, const std::vector<button_look
 
 engine::sprite_def button_sprite(const char* name, double rest, std::vector<button_look> looks) {
     const double f = 1 / rest;
-    const int w = static_cast<int>(std::ceil(130 * f)), h = static_cast<int>(std::ceil(134 * f));
-    engine::sprite_def d = art::circle_sprite(name, w, h, 65 * f, 60 * f, static_cast<int>(looks.size()), tg::menu,
-                                              65 * f, 60 * f, 58 * f);
+    const int w = static_cast<int>(std::ceil(110 * f)), h = static_cast<int>(std::ceil(120 * f));
+    engine::sprite_def d = art::circle_sprite(name, w, h, 55 * f, 50 * f, static_cast<int>(looks.size()), tg::menu,
+                                              55 * f, 50 * f, 50 * f);
     d.paint = [rest, looks](image& im, int fr) { paint_buttons(im, fr, rest, looks); };
     return d;
 }
