@@ -1,5 +1,7 @@
 #include "tables/room_ids.h"
 
+#include "core/machine.h"
+
 namespace tables {
 
 std::vector<int> id_range(int first, int last) {
@@ -23,11 +25,13 @@ id_list lamps(std::string_view field, std::vector<int> values) {
 }
 
 // The buttons, counters and stoppers every table shares, then the room's own ids.
-machine_room table(std::string_view room, int mesa, bool extra_ball, std::vector<id_list> own,
+machine_room table(std::string_view room, bool extra_ball, std::vector<id_list> own,
                    std::vector<int> stoppers = {1, 2, 2}) {
     machine_room m;
     m.room = room;
-    m.mesa = mesa;
+    // The room's machine number is its descriptor's.
+    const machine_descriptor* d = machine_of_room(room);
+    m.mesa = d ? d->mesa : 0;
     m.extra_ball = extra_ball;
     m.ids.push_back(ids("botones", "idd", extra_ball ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}));
     m.ids.push_back(ids("puntajes", "idd", {1, 2, 3}));
@@ -58,60 +62,60 @@ sprite_override wall_lamps() { return {"logica_dracula", "ide", {12, 13, 14, 15}
 
 std::vector<machine_room> build() {
     std::vector<machine_room> v;
-    v.push_back(table("Pinball_Monkey", 1, false,
+    v.push_back(table("Pinball_Monkey", false,
                       with(holes(20), {lamps("l", id_range(1, 36)), lamps("n", id_range(1, 16))})));
-    v.push_back(table("Pinball_Jungle", 2, true,
+    v.push_back(table("Pinball_Jungle", true,
                       with(holes(20), {lamps("l", id_range(1, 36)), lamps("n", id_range(1, 16))})));
-    v.push_back(table("Pinball_777", 3, true,
+    v.push_back(table("Pinball_777", true,
                       with(holes(20), {lamps("l", id_range(1, 44)), lamps("n", id_range(1, 16))})));
     {
-        machine_room m = table("Pinball_Payaso", 4, true,
+        machine_room m = table("Pinball_Payaso", true,
                                with(holes(20), {lamps("l", id_range(1, 50)), lamps("n", id_range(1, 16))}));
         m.pieces.push_back("azar");
         v.push_back(std::move(m));
     }
-    v.push_back(table("Pinball_Halloween", 5, true,
+    v.push_back(table("Pinball_Halloween", true,
                       with(holes(20), {lamps("l", join(id_range(1, 44), id_range(51, 66)))})));
-    v.push_back(table("Pinball_Misterio", 13, true, with(holes(20), {lamps("l", id_range(1, 20))})));
+    v.push_back(table("Pinball_Misterio", true, with(holes(20), {lamps("l", id_range(1, 20))})));
     {
-        machine_room m = table("Pinball_Dracula", 15, false,
+        machine_room m = table("Pinball_Dracula", false,
                                with(with(holes(20), {lamps("l", doubled_lines())}), gift_pieces()));
         m.sprites = {wall_lamps()};
         v.push_back(std::move(m));
     }
     {
         id_list panels{"logica_metro", "moding", {}, {"facil", "medio", "dificil", "loco"}, true};
-        v.push_back(table("Pinball_Metro", 16, true, with(holes(20), {lamps("l", doubled_lines()), panels})));
+        v.push_back(table("Pinball_Metro", true, with(holes(20), {lamps("l", doubled_lines()), panels})));
     }
     {
         // The five bonus cards have a second lamp each.
-        machine_room m = table("Pinball_Poker", 17, true,
+        machine_room m = table("Pinball_Poker", true,
                                {ids("hueco", "ide", id_range(1, 53)),
                                 ids("luz_poker", "ide", join(id_range(1, 53), {9, 12, 15, 33, 36}), true)},
                                {1, 2, 2, 2});
         m.later_pieces = {"controles"};
         v.push_back(std::move(m));
     }
-    v.push_back(table("Pinball_Alien", 18, true,
+    v.push_back(table("Pinball_Alien", true,
                       with(holes(20), {lamps("l", id_range(1, 4)), ids("numero_detect", "nim", id_range(1, 16)),
                                        ids("numero_detect", "idexd", id_range(1, 8))})));
     {
-        machine_room m = table("Pinball_Dinosaurs", 19, true,
+        machine_room m = table("Pinball_Dinosaurs", true,
                                with(with(holes(20), {lamps("l", doubled_lines())}), gift_pieces()));
         m.sprites = {wall_lamps()};
         v.push_back(std::move(m));
     }
     {
-        machine_room m = table("Pinball_Cute", 20, true,
+        machine_room m = table("Pinball_Cute", true,
                                with(holes(26), {lamps("c", id_range(1, 66)), lamps("n", id_range(1, 16))}));
         m.hidden = 2;
         v.push_back(std::move(m));
     }
-    v.push_back(table("Pinball_Rock", 21, true,
+    v.push_back(table("Pinball_Rock", true,
                       with(holes(20), {lamps("r", id_range(1, 57)), lamps("n", id_range(1, 16))})));
     {
         // PAC's sixteen stoppers are its blocks; it has no holes.
-        machine_room m = table("Pinball_PAC", 22, false,
+        machine_room m = table("Pinball_PAC", false,
                                {ids("cuadro_paco", "s", std::vector<int>(16, 2)),
                                 ids("entrada_paco", "swi", id_range(1, 12), true),
                                 ids("luz_paco", "luz_interna", id_range(1, 6), true),
@@ -121,7 +125,7 @@ std::vector<machine_room> build() {
         v.push_back(std::move(m));
     }
     {
-        machine_room m = table("Pinball_Carnaval", 23, true, with(holes(20), {lamps("l", id_range(1, 47))}));
+        machine_room m = table("Pinball_Carnaval", true, with(holes(20), {lamps("l", id_range(1, 47))}));
         m.later_pieces = {"carnaval_ruleta"};
         v.push_back(std::move(m));
     }

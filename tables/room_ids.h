@@ -26,7 +26,7 @@ struct sprite_override {
 
 struct machine_room {
     std::string_view room;
-    int mesa = 0;
+    int mesa = 0;  // the machine number, from the machine's descriptor
     bool extra_ball = true;  // holds the extra-ball button (`botones` 3)
     std::vector<id_list> ids;
     // Pieces without ids that the room holds exactly once; `later_pieces` once their owners place them.
