@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ads_loader.h"
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
@@ -25,36 +24,12 @@ std::vector<engine::instance*> instances_named(std::string_view object) {
 }
 }  // namespace
 
-int level_menu_of(std::string_view room) {
-    for (std::size_t i = 0; i < level_menu_rooms.size(); ++i)
-        if (level_menu_rooms[i] == room) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-bool is_menu_room(std::string_view room) { return level_menu_of(room) > 0 || room == "Seleccion" || room == "Tienda"; }
-
-bool palanca::in_menu_room() const { return is_menu_room(game().room()); }
-
 void palanca::on_create() {
-    auto& gm = game();
-    auto& g = gm.g;
+    room_controller::on_create();
     set_sprite("spalanca");
     image_speed = 0;
     solid = false;
-    gm.audio.set_gain("spring", 0.2);
-    if (!g.reward_pending) g.reward_pending = std::string();
-    if (!g.banner_visible) g.banner_visible = false;
-    for (int i = 1; i <= 14; ++i) g.fruta[i] = 0;
-    g.game_final = 0;
-    for (int i = 1; i <= 20; ++i) g.Numinic[i] = 0;
-    // A table left during the extra-ball window would otherwise refuse every bet and turn the
-    // first play into a round end.
-    g.incierto = 0;
-    g.bolas = 0;
-    for (hueco* h : gm.each<hueco>()) h->reala = 0;
-    alarm[5] = 2;
-    // A retry that was armed in the room before died with it.
-    scr_admob_rearm_retries(gm, *this);
+    game().audio.set_gain("spring", 0.2);
 }
 
 bool palanca::tutorial_locks() const {
@@ -64,18 +39,7 @@ bool palanca::tutorial_locks() const {
 }
 
 void palanca::on_step() {
-    auto& gm = game();
-    auto& g = gm.g;
-    if (abriendo == 1) {
-        if (g.master_audio < 1 && g.master_audiog == 1) g.master_audio += 0.02;
-        if (alpha_feik > 0)
-            alpha_feik -= 0.1;
-        else
-            abriendo = 2;
-    }
-    gm.audio.set_master_gain(g.master_audio);
-    if (!g._app_open_block) g._app_open_block = 0;
-    if (*g._app_open_block > 0) *g._app_open_block -= 1;
+    room_controller::on_step();
     if (!tutorial_locks()) touch_input();
 }
 
@@ -132,7 +96,7 @@ void palanca::on_alarm(int n) {
             fuerza = 0;
             fuerzaball = 0;
             y = rest_y();
-            break;
+            return;
         case 1:  // extra-ball countdown
             if (g.incierto > 0) {
                 g.incierto -= 1;
@@ -140,37 +104,23 @@ void palanca::on_alarm(int n) {
             } else {
                 end_round(gm, end_cause::countdown);
             }
-            break;
-        case 2:  // end of the lock-out
-            g.game_final = 0;
-            break;
+            return;
         case 5:
-            if (!in_menu_room()) {
-                // The tutorial is offered once, even if the player leaves it half-way.
-                if (engine::find_object("obj_tutorial") && g.tutorial_visto == 0 &&
-                    instances_named("obj_tutorial").empty()) {
-                    g.tutorial_visto = 1;
-                    if (gm.ini.open("savedata.ini")) {
-                        gm.ini.write_real("save1", "tutorial_visto", 1);
-                        gm.ini.close();
-                    }
-                    gm.create_by_name("obj_tutorial", 0, 0, -9999);
+            // The tutorial is offered once, even if the player leaves it half-way.
+            if (!in_menu_room() && engine::find_object("obj_tutorial") && g.tutorial_visto == 0 &&
+                instances_named("obj_tutorial").empty()) {
+                g.tutorial_visto = 1;
+                if (gm.ini.open("savedata.ini")) {
+                    gm.ini.write_real("save1", "tutorial_visto", 1);
+                    gm.ini.close();
                 }
-                if (g.banner_visible && *g.banner_visible) gm.ads().banner_hide();
+                gm.create_by_name("obj_tutorial", 0, 0, -9999);
             }
             break;
-        case 6: scr_admob_request_load(gm, "rewarded"); break;
-        case 7: scr_admob_request_load(gm, "interstitial"); break;
-        case 8: scr_admob_request_load(gm, "app_open"); break;
         default:
             break;
     }
-}
-
-void palanca::on_ad(const engine::ad_event& e) { scr_admob_handle_callback(game(), *this, e); }
-
-void palanca::on_system(const engine::system_event& e) {
-    if (e.kind == engine::system_event::resume) scr_admob_handle_resume(game());
+    room_controller::on_alarm(n);
 }
 
 namespace {
@@ -202,10 +152,6 @@ void palanca::on_draw(engine::canvas& c) {
     }
     c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + housing_top, 1, 1, 0, engine::c_white, 1);
     c.sprite_part(sprite_index, 0, 0, 0, sprite_index ? sprite_index->width : 60, cap_h, x - 30, cap_top);
-}
-
-void palanca::on_draw_gui(engine::canvas& c) {
-    c.sprite(engine::find_sprite("snegro"), 0, 0, 0, 15, 30, 0, engine::c_black, alpha_feik);
 }
 
 // Menu rooms: the lever there is pulled by grabbing it and follows the finger by speed.
@@ -241,11 +187,10 @@ void palanca::on_global_released() {
 }
 
 void palanca::fields(engine::field_visitor& v) {
+    room_controller::fields(v);
     v.num("frt", frt);
     v.num("fuerza", fuerza);
     v.num("fuerzaball", fuerzaball);
     v.num("click", click);
     v.num("_pull_start_y", _pull_start_y);
-    v.num("alpha_feik", alpha_feik);
-    v.num("abriendo", abriendo);
 }

@@ -97,3 +97,8 @@ void end_round(pinball_game& game, end_cause cause) {
     }
     game_ending(game);
 }
+
+bool coin_value_locked(pinball_game& game) {
+    const machine_descriptor* m = current_machine(game);
+    return m && m->coin_value_locked && m->coin_value_locked(game);
+}

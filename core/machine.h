@@ -116,6 +116,9 @@ struct machine_descriptor {
 
     // The pay table read at the round end (none: the machine settles its own wins).
     std::optional<prize_table> prizes{};
+    // The coin-value input is refused while this says so (the fruit board while a cycle it
+    // charged at the old value is still open).
+    std::function<bool(pinball_game&)> coin_value_locked{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).
@@ -131,6 +134,9 @@ const machine_descriptor* machine_of(double mesa);
 const machine_descriptor* machine_of_room(std::string_view room);
 // The machine of the game's current `mesa`, or nullptr (menus, start-up).
 const machine_descriptor* current_machine(const pinball_game& game);
+
+// Whether the current machine refuses the coin-value input now.
+bool coin_value_locked(pinball_game& game);
 
 // Whether the current machine has Poker's card field.
 bool card_field(const pinball_game& game);

@@ -4,6 +4,7 @@
 
 #include "core/ball.h"
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/modals.h"
 #include "core/round_clears.h"
 #include "core/save.h"
@@ -66,6 +67,8 @@ void apply_bet_percentage(const std::string& text, std::int64_t source_id) {
 
 void apply_coin_value(const std::string& text) {
     auto& g = game().g;
+    // A bet placed while the dialog stood open: the cycle keeps the value it was charged at.
+    if (coin_value_locked(game())) return;
     double v = 0;
     if (!parse_whole_in_range(text, 1, 1000000, v)) {
         notice_invalid("Coloca un valor entre 1 y 1,000,000");

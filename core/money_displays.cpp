@@ -98,6 +98,7 @@ void puntajes::on_held() {
         if (!(gm.input.ptr.room_x < x)) return;
         open_modal_input("% a apostar (1-100)", engine::num_text(g.valor), "global.valor_apuesta", 3, 4, id);
     } else {
+        if (coin_value_locked(gm)) return;
         open_modal_input("Valor de moneda", engine::num_text(g.valor), "global.moned", 8, 4, id);
     }
 }
