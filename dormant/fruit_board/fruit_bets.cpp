@@ -1,5 +1,6 @@
 // The board's set-up, its cells, the bet buttons and their displays.
 #include "core/game.h"
+#include "core/input_guard.h"
 #include "dormant/fruit_board/fruit_board.h"
 #include "dormant/fruit_board/fruit_rules.h"
 
@@ -23,7 +24,7 @@ bool cycle_open(pinball_game& game) {
 }
 
 void show_pressed(engine::instance& button) {
-    if (!game().exists_named("obj_ranking")) button.image_index = 1;
+    if (!overlay_open(game(), ranking_overlay)) button.image_index = 1;
 }
 
 }  // namespace fruit
@@ -68,7 +69,7 @@ void obj_boton::on_create() {
 
 void obj_boton::on_pressed() {
     auto& gm = game();
-    if (gm.exists_named("obj_modal_reward")) return;
+    if (overlay_open(gm, reward_dialog)) return;
     fruit::show_pressed(*this);
     if (image_index != 1) return;
     const int f = static_cast<int>(fruta);

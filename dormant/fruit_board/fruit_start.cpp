@@ -119,7 +119,7 @@ void obj_pasacreditos::move(double amount) {
 
 void obj_pasacreditos::on_pressed() {
     auto& gm = game();
-    if (gm.exists_named("obj_modal_reward")) return;
+    if (overlay_open(gm, reward_dialog)) return;
     fruit::show_pressed(*this);
     if (image_index != 1 || gm.g.lapuesta != 0 || light_runs(gm)) return;
     gm.audio.play("bote", 1, false);
