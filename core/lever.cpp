@@ -128,10 +128,14 @@ namespace {
 // the lever's top edge, where the ball rests; the spring below it is drawn coil by coil between
 // the cap and a base inside the housing, so at a full pull its coils pack instead of vanishing.
 constexpr double cap_h = 34;          // rows of the picture that are the cap
-constexpr double spring_base = 54;    // below the rest point, hidden in the housing
-constexpr double housing_top = 50;    // below the rest point
+// The housing stands just under the rest point, so with the lever at the room's foot the whole
+// plunger, housing included, shows above the window's edge.
+constexpr double spring_base = 40;    // below the rest point, hidden in the housing
+constexpr double housing_top = 10;    // below the rest point
 constexpr int spring_turns = 8;
-constexpr double wire_w = 6;
+constexpr double wire_w = 7;
+constexpr double cap_scale = 1.6;     // the cap spans the housing, wide enough to find at a glance
+constexpr double coil_half = 30;
 }  // namespace
 
 void palanca::on_draw(engine::canvas& c) {
@@ -147,11 +151,12 @@ void palanca::on_draw(engine::canvas& c) {
     const double w = std::clamp(pitch * 0.45, 1.5, wire_w);
     for (int k = 0; k < spring_turns; ++k) {
         const double y0 = top + k * pitch, y1 = y0 + pitch;
-        c.line(x + 22, (y0 + y1) / 2, x - 22, y1, w, back, 1);
-        c.line(x - 22, y0, x + 22, (y0 + y1) / 2, w, front, 1);
+        c.line(x + coil_half, (y0 + y1) / 2, x - coil_half, y1, w, back, 1);
+        c.line(x - coil_half, y0, x + coil_half, (y0 + y1) / 2, w, front, 1);
     }
     c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + housing_top, 1, 1, 0, engine::c_white, 1);
-    c.sprite_part(sprite_index, 0, 0, 0, sprite_index ? sprite_index->width : 60, cap_h, x - 30, cap_top);
+    const double cap_w = sprite_index ? sprite_index->width : 60;
+    c.sprite_part(sprite_index, 0, 0, 0, cap_w, cap_h, x - cap_w * cap_scale / 2, cap_top, cap_scale, 1);
 }
 
 // Menu rooms: the lever there is pulled by grabbing it and follows the finger by speed.
