@@ -32,13 +32,15 @@ pinball_build() {
 }
 
 # The same game and tests built Debug with AddressSanitizer and UndefinedBehaviorSanitizer, in
-# a folder of its own (build-asan/); any undefined behaviour stops the program.
+# a folder of its own (build-asan/); any undefined behaviour stops the program. The benchmarks
+# are left out: they measure the Release build.
 PINBALL_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 pinball_build_sanitized() {
     local root="$1" launcher=()
     command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE \
         -DCMAKE_CXX_FLAGS="$PINBALL_SANITIZE_FLAGS" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" || return 1
     cmake --build "$root/build-asan" -j"${PINBALL_JOBS:-$(nproc)}" || return 1
