@@ -361,8 +361,8 @@ void paint_chart_tab(image& im, int) {
     im.fill_round_rect(14, 10, 286, 124, 30, rgba{0, 0, 0, 140});
     kit::bevel_panel(im, 8, 0, 292, 120, 30, rgb(90, 170, 255), rgb(20, 50, 150), 5);
     im.stroke_round_rect(8, 0, 292, 120, 30, 4, gold);
-    icon_levels(im, 70, 60, 60);
-    kit::title_text(im, 190, 58, "NIVELES", "", 40, white, rgb(10, 30, 90), 3, rgba{0, 0, 0, 120});
+    icon_levels(im, 58, 60, 44);
+    kit::title_text(im, 180, 60, "NIVELES", "", 36, white, rgb(10, 30, 90), 3, rgba{0, 0, 0, 120});
 }
 
 // ================================================================ registration

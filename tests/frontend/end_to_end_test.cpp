@@ -237,4 +237,26 @@ TEST_F(front_door, a_bonus_claimed_earlier_today_is_not_offered_after_a_round) {
     EXPECT_EQ(count("MODAL >>"), 0u) << err;
 }
 
+// A saved balance just above 10^17 in the main menu: the player climbs to Menu_Pro, and a restart
+// keeps the level and its balance (and goes on to Menu_Pro again).
+TEST_F(front_door, a_balance_above_1e17_climbs_to_menu_pro_and_a_restart_keeps_level_2) {
+    fresh_folder("D", "[Usuario]\nName=\"Jugador\"\nID=\"7\"\n[save1]\nsaldo 1=100000000000000016\n"
+                      "tutorial_visto=1\nplayer_dif=1\n");
+    nlohmann::json s = play("", "--room Menu --frames 200");
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(s["room"], "Menu_Pro");
+    EXPECT_EQ(s["player_dif"], 2);
+    EXPECT_EQ(s["saldo"], 10000);
+    EXPECT_EQ(count("LEVEL >> Nivel 2"), 1u) << err;
+    const std::string saved = save();
+    EXPECT_NE(saved.find("player_dif=2"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("saldo 1=10000"), std::string::npos) << saved;
+    s = play("", "--room Menu --frames 60");
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_EQ(s["room"], "Menu_Pro");
+    EXPECT_EQ(s["player_dif"], 2);
+    EXPECT_EQ(s["saldo"], 10000);
+    EXPECT_EQ(count("LEVEL >> Nivel"), 0u) << err;
+}
+
 }  // namespace
