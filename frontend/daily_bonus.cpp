@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/lever.h"
+#include "core/room_controller.h"
 #include "core/modals.h"
 #include "core/save.h"
 #include "core/save_keys.h"

@@ -1,6 +1,6 @@
 #include "frontend/level_look.h"
 
-#include "core/lever.h"
+#include "core/room_controller.h"
 
 ENGINE_REGISTER_OBJECT(fondo_nivel)
 ENGINE_REGISTER_OBJECT(insignia_nivel)

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/input_guard.h"
-#include "core/lever.h"
+#include "core/room_controller.h"
 #include "core/modals.h"
 #include "core/save.h"
 #include "core/save_keys.h"
