@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
         o.frame_clock = true;
         auto canvas = std::make_unique<engine::sdl::sdl_canvas>(fonts);
         canvas->set_renderer(ren, [surface] { return surface; });
-        canvas->set_preload(true);
+        canvas->set_preload(true);  // as the window does
+        canvas->set_steady_scales(true);
         {
             pinball_game g(std::move(o));
             g.rng.seed(5);

@@ -262,7 +262,8 @@ void sdl_canvas::sprite(const sprite_def* s, double frame, double x, double y, d
     const sprite_tex* t = nullptr;
     // Drawn larger or smaller by the same factor both ways: painted at that size when it stays,
     // so the copy is 1:1 instead of scaled every frame.
-    if (std::fabs(xscale) == std::fabs(yscale) && std::fabs(xscale) != 1 && s->width > 0 && s->height > 0)
+    if (steady_scales_ && std::fabs(xscale) == std::fabs(yscale) && std::fabs(xscale) != 1 && s->width > 0 &&
+        s->height > 0)
         t = steady_scaled(s, frame_of(s, frame), std::fabs(xscale));
     if (!t) t = sprite_texture(s, frame);
     if (!t || !t->tex) return;

@@ -56,6 +56,10 @@ public:
     // room full of new art does not hold its first frame (the window; pictures taken headless
     // paint everything).
     void set_paint_budget(double ms) { paint_budget_ms_ = ms; }
+    // Whether a sprite drawn steadily at another size gets a texture painted at that size, so
+    // its copies are 1:1 (the window, which copies every frame); headless pictures, taken now
+    // and then, scale the one texture instead of painting more.
+    void set_steady_scales(bool on) { steady_scales_ = on; }
     bool picture() const { return picture_; }
     // Called after the frame was presented: the next begin_layer starts a new picture.
     void end_frame();
@@ -124,6 +128,7 @@ private:
     std::function<SDL_Surface*()> target_;
     bool picture_ = true, frame_open_ = false, preload_ = false, preloading_ = false;
     double paint_budget_ms_ = 0, painted_ms_ = 0;
+    bool steady_scales_ = false;
     int out_w_ = 0, out_h_ = 0;
     double room_w_ = 1200, room_h_ = 2732;
     // Current layer: output pixel = origin + layer coordinate * scale.

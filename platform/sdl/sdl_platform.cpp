@@ -99,6 +99,7 @@ public:
             canvas_->set_renderer(ren_);
         canvas_->set_preload(true);
         canvas_->set_paint_budget(8);
+        canvas_->set_steady_scales(true);
 
         // The sound device opens once the first frame is on the screen: finding and opening
         // it (and making the first music) would otherwise hold the first picture.

@@ -197,6 +197,7 @@ counting_sprite& test_sprite() {
 TEST_F(Offscreen, SpritesArePaintedOncePerFrameAndScaleAndDrawnAboutTheirOrigin) {
     auto& s = test_sprite();
     s.painted.clear();
+    c->set_steady_scales(true);  // as the window
     for (int i = 0; i < 5; ++i)
         frame([&] {
             c->sprite(s.def, 5.7, 500, 500, 1, 1, 0, engine::c_white, 1);  // frame 5.7 -> 5 mod 3 = 2
@@ -220,6 +221,7 @@ TEST_F(Offscreen, SpritesArePaintedOncePerFrameAndScaleAndDrawnAboutTheirOrigin)
 TEST_F(Offscreen, AScaleThatChangesEveryFrameIsNotPaintedAgain) {
     auto& s = test_sprite();
     s.painted.clear();
+    c->set_steady_scales(true);
     const auto before = c->sprite_paints();
     for (int i = 0; i < 30; ++i)
         frame([&] { c->sprite(s.def, 0, 600, 600, 1 + i * 0.05, 1 + i * 0.05, 0, engine::c_white, 1); });
@@ -312,6 +314,15 @@ TEST_F(Offscreen, PastItsPaintingTimeAFrameLeavesNewSpritesForTheNext) {
     EXPECT_EQ(c->sprite_paints() - before, 2u);
     EXPECT_EQ(pixel(700, 300).r, 255);
     c->set_paint_budget(0);
+}
+
+TEST_F(Offscreen, HeadlessPicturesScaleTheOneTexture) {
+    auto& s = test_sprite();
+    const auto before = c->sprite_paints();
+    for (int i = 0; i < 5; ++i) frame([&] { c->sprite(s.def, 0, 600, 600, 2, 2, 0, engine::c_white, 1); });
+    EXPECT_EQ(c->sprite_paints() - before, 1u);
+    EXPECT_EQ(pixel(600 + 39, 600).r, 255);  // 80 x 40 about (600, 600)
+    EXPECT_EQ(pixel(600 + 41, 600).r, 0);
 }
 
 TEST_F(Offscreen, ALoadingGroupPaintsAheadAndUnloadingDropsTheTextures) {
