@@ -43,6 +43,26 @@ struct end_path {
     std::function<bool(pinball_game&, end_cause)> arm;
 };
 
+// The scoring sheet: what a ball settling in hole `idd` raises (line counters, the number light
+// of the hole's number, Rock's jackpot lamps, Carnaval's wheel steps), and what follows.
+// Which holes carry the numbers 1..16.
+enum class number_layout { none, standard, cute };
+// Rock's jackpot lamps: Mini_1..Mini_4, Minor_1..Minor_5, Mayor_1..Mayor_5, Grand_1..Grand_5.
+struct jackpot_lamp {
+    enum set_t { Mini, Minor, Mayor, Grand } set;
+    int i;
+};
+// What follows a row: the run detection and the clear of the hole's run hint.
+enum class after_row { nothing, runs_then_clear, clear_then_cute_runs, clear };
+using sheet_lines = std::vector<std::vector<int>>;  // the lines of each hole id, index 0 unused
+struct scoring_sheet {
+    sheet_lines lines;
+    number_layout numbers = number_layout::none;
+    after_row after = after_row::nothing;
+    std::vector<std::vector<jackpot_lamp>> lamps{};  // by hole id
+    std::vector<int> wheel_steps{};                  // by hole id
+};
+
 // The machine's range of prize flags (`respuesta`), the selector's progress.
 struct flag_range {
     int first = 0, last = 0;
@@ -119,6 +139,8 @@ struct machine_descriptor {
     // The coin-value input is refused while this says so (the fruit board while a cycle it
     // charged at the old value is still open).
     std::function<bool(pinball_game&)> coin_value_locked{};
+    // The scoring sheet (none on Poker and PAC, which score elsewhere).
+    std::optional<scoring_sheet> sheet{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

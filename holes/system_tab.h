@@ -1,16 +1,14 @@
 #pragma once
-// The hole scoring table: what a ball settling in a hole raises on each machine (line
-// counters, number lights, Rock's jackpot lamps, Carnaval's wheel steps), then the run
-// detection of the machines that pay runs.
+// The hole scoring: what a ball settling in a hole raises by the machine's scoring sheet (its
+// descriptor's: line counters, number lights, Rock's jackpot lamps, Carnaval's wheel steps),
+// then the run detection of the machines that pay runs.
 #include <vector>
 
 #include "core/globals.h"
+#include "core/machine.h"
 
 class pinball_game;
 class hueco;
-
-// Which holes carry the numbers 1..16.
-enum class number_layout { none, standard, cute };
 
 // The number that hole `idd` carries in a layout, 0 for none.
 int layout_number(number_layout layout, int idd);
@@ -19,11 +17,6 @@ number_layout number_layout_of(int mesa);
 // The number light that a landing in hole `idd` raises on machine `mesa`, 0 for none.
 int hole_number(int mesa, int idd);
 
-// Rock's jackpot lamps: Mini_1..Mini_4, Minor_1..Minor_5, Mayor_1..Mayor_5, Grand_1..Grand_5.
-struct jackpot_lamp {
-    enum set_t { Mini, Minor, Mayor, Grand } set;
-    int i;
-};
 double& jackpot_lamp_value(globals& g, jackpot_lamp l);
 
 // The row of a hole on a machine, as data (empty for an id without a row or a machine

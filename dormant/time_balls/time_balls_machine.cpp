@@ -38,6 +38,14 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+// The dormant time-ball table, 23 holes.
+const sheet_lines time_ball_lines = {
+    {},
+    {2, 7}, {1, 4}, {3, 10}, {3, 5}, {1, 4}, {2, 7}, {2, 9}, {3, 9}, {1, 4, 5, 9}, {3, 9},
+    {2, 9}, {2, 5}, {1, 8}, {1, 4}, {2, 10}, {4, 6}, {3, 8}, {6, 8}, {7, 10}, {5, 7},
+    {5, 6}, {1, 8}, {6, 10},
+};
+
 const machine_registrar registered{{
     .mesa = 14,
     .name = "time balls",
@@ -47,6 +55,7 @@ const machine_registrar registered{{
     .settle_before = settle_before,
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{time_ball_lines, number_layout::none, after_row::nothing},
 }};
 
 }  // namespace

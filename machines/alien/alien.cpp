@@ -33,6 +33,13 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+// Only the four holes without a number raise a line.
+const sheet_lines alien_lines = {
+    {},
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {}, {1}, {1}, {1}, {1}, {}, {}, {}, {}, {},
+};
+
 const machine_registrar registered{{
     .mesa = 18,
     .name = "Alien",
@@ -47,6 +54,7 @@ const machine_registrar registered{{
     .ball_gone = ball_gone,
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{alien_lines, number_layout::standard, after_row::nothing},
 }};
 
 }  // namespace

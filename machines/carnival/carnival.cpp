@@ -29,6 +29,15 @@ prize_table prizes() {
                      add_all({13, 15, 22, 23}, 5, 231)}};
 }
 
+const sheet_lines carnaval_lines = {
+    {},
+    {3}, {1, 6}, {2}, {1}, {2, 6}, {3}, {4, 6}, {1}, {2}, {1},
+    {4, 6}, {2, 3, 5}, {1, 5}, {4, 5}, {1, 3, 5}, {4}, {2}, {4}, {2, 3, 6}, {1, 6},
+};
+// Wheel steps by hole id: the number the hole would carry in the standard layout.
+const std::vector<int> carnaval_steps = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0, 0, 12, 13, 14, 15, 16};
+
+
 const machine_registrar registered{{
     .mesa = 23,
     .name = "Carnaval",
@@ -41,6 +50,7 @@ const machine_registrar registered{{
     .voices = true,
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{carnaval_lines, number_layout::none, after_row::clear, {}, carnaval_steps},
 }};
 
 }  // namespace

@@ -15,6 +15,14 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+const sheet_lines cute_lines = {
+    {},
+    {1, 2, 9}, {3, 5, 13}, {1, 2, 6}, {1, 4, 5}, {2, 7, 13}, {1, 3, 9}, {3, 10, 13},
+    {3, 4, 7, 12}, {5, 6, 8, 11}, {4, 5, 7, 12}, {2, 10, 13}, {5, 6, 10, 11}, {2, 4, 7, 11},
+    {1, 3, 4, 11}, {3, 6, 9, 11}, {1, 4, 10, 12}, {1, 2, 8}, {1, 3, 4, 12}, {1, 2, 8},
+    {3, 5, 10, 12}, {2, 8, 9}, {3, 6, 7}, {2, 5, 13}, {1, 4, 13}, {2, 3, 7}, {6, 8, 9},
+};
+
 const machine_registrar registered{{
     .mesa = 20,
     .name = "Cute",
@@ -26,6 +34,7 @@ const machine_registrar registered{{
     .round_setup = arm_random_bonus_draw,
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{cute_lines, number_layout::cute, after_row::clear_then_cute_runs},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Dinosaurs table: Dracula's gift holes on a field of its own.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "machines/dracula/dracula_gifts.h"
 
 namespace {
@@ -20,6 +21,7 @@ const machine_registrar registered{with_gift_holes({
     .flags = flag_range{186, 194},
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{monkey_lines(), number_layout::none, after_row::nothing},
 })};
 
 }  // namespace

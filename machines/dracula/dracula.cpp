@@ -1,5 +1,6 @@
 // The Dracula table: its gift holes spin the reels and pay the gift lines.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "machines/dracula/dracula_gifts.h"
 
 namespace {
@@ -21,6 +22,7 @@ const machine_registrar registered{with_gift_holes({
     .voices = true,
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{monkey_lines(), number_layout::none, after_row::nothing},
 })};
 
 }  // namespace

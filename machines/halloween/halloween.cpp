@@ -14,6 +14,14 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+// 777's lines plus one of the lines 11..14 on every numbered hole.
+const sheet_lines halloween_lines = {
+    {},
+    {1, 7, 12}, {2, 4, 11}, {1, 5, 13}, {3, 4, 12}, {1, 6, 11}, {2, 7, 14}, {2, 8, 12}, {2, 3, 6, 14},
+    {1, 4, 5, 13}, {3, 4, 6, 11}, {1, 8, 14}, {4, 5, 8, 9}, {3, 6, 9}, {1, 3, 9}, {2, 5, 7, 9},
+    {3, 8, 13}, {1, 2, 11}, {4, 8, 13}, {6, 7, 14}, {5, 7, 12},
+};
+
 const machine_registrar registered{{
     .mesa = 5,
     .name = "Halloween",
@@ -25,6 +33,7 @@ const machine_registrar registered{{
     .round_setup = arm_random_bonus_draw,
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{halloween_lines, number_layout::standard, after_row::clear},
 }};
 
 }  // namespace

@@ -12,6 +12,12 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+const sheet_lines jungle_lines = {
+    {},
+    {1, 7}, {2, 4}, {1, 5}, {3, 4}, {1, 6}, {2, 7}, {2, 8}, {2, 6}, {1, 5}, {3, 4},
+    {1, 8}, {4, 5, 9}, {3, 6, 9}, {1, 3, 9}, {2, 5, 9}, {3, 8}, {1, 2}, {4, 8}, {6, 7}, {5, 7},
+};
+
 const machine_registrar registered{{
     .mesa = 2,
     .name = "Jungle",
@@ -22,6 +28,7 @@ const machine_registrar registered{{
     .flags = flag_range{10, 18},
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{jungle_lines, number_layout::standard, after_row::runs_then_clear},
 }};
 
 }  // namespace

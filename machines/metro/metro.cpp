@@ -48,6 +48,7 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .marks = stop_marks,
     .prizes = prizes(),
+    .sheet = scoring_sheet{lines_777(), number_layout::none, after_row::nothing},
 }};
 
 }  // namespace

@@ -10,6 +10,13 @@ prize_table prizes() {
                      add(5, 3, 50, 113)}};
 }
 
+// One line per identity, in turn 1..5.
+const sheet_lines misterio_lines = {
+    {},
+    {1}, {2}, {3}, {4}, {5}, {1}, {2}, {3}, {4}, {5},
+    {1}, {2}, {3}, {4}, {5}, {1}, {2}, {3}, {4}, {5},
+};
+
 const machine_registrar registered{{
     .mesa = 13,
     .name = "Misterio",
@@ -20,6 +27,7 @@ const machine_registrar registered{{
     .flags = flag_range{109, 113},
     .shuffles_holes = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{misterio_lines, number_layout::none, after_row::nothing},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Monkey table: the round start plays its own jingle before the gift sound.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const machine_registrar registered{{
     .start_sounds = {"inicio", "aregalo"},
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{monkey_lines(), number_layout::standard, after_row::runs_then_clear},
 }};
 
 }  // namespace

@@ -69,6 +69,14 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+// 777's lines plus line 10.
+const sheet_lines payaso_lines = {
+    {},
+    {1, 7}, {2, 4, 10}, {1, 5}, {3, 4}, {1, 6, 10}, {2, 7}, {2, 8, 10}, {2, 3, 6}, {1, 4, 5}, {3, 4, 6},
+    {1, 8, 10}, {4, 5, 8, 9}, {3, 6, 9}, {1, 3, 9}, {2, 5, 7, 9}, {3, 8}, {1, 2}, {4, 8}, {6, 7, 10},
+    {5, 7, 10},
+};
+
 const machine_registrar registered{{
     .mesa = 4,
     .name = "Payaso",
@@ -85,6 +93,7 @@ const machine_registrar registered{{
     .prize_multiplier = tables::azar_multiplier,
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{payaso_lines, number_layout::standard, after_row::runs_then_clear},
 }};
 
 }  // namespace

@@ -17,6 +17,37 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+const sheet_lines rock_lines = {
+    {},
+    {2, 3}, {1, 3, 9}, {1, 2}, {1, 2}, {2, 3, 9}, {1, 3}, {3, 4, 9}, {}, {1, 2, 3}, {},
+    {3, 4, 9}, {4}, {1, 2}, {1, 2}, {4}, {1, 2, 4}, {}, {1, 2, 4}, {3, 4, 9}, {3, 4, 9},
+};
+
+using J = jackpot_lamp;
+const std::vector<std::vector<jackpot_lamp>> rock_lamps = {
+    {},
+    {{J::Grand, 1}},
+    {},
+    {},
+    {},
+    {},
+    {{J::Minor, 5}, {J::Mayor, 5}, {J::Grand, 2}},
+    {},
+    {{J::Mini, 1}, {J::Minor, 1}, {J::Mayor, 1}},
+    {},
+    {{J::Mini, 3}, {J::Minor, 3}, {J::Grand, 4}},
+    {},
+    {{J::Mayor, 2}, {J::Grand, 3}},
+    {{J::Minor, 4}, {J::Mayor, 4}},
+    {{J::Mini, 2}, {J::Mini, 4}, {J::Minor, 2}},
+    {{J::Mayor, 3}},
+    {},
+    {{J::Grand, 5}},
+    {},
+    {},
+    {},
+};
+
 const machine_registrar registered{{
     .mesa = 21,
     .name = "Rock",
@@ -28,6 +59,7 @@ const machine_registrar registered{{
     .round_setup = arm_random_bonus_draw,
     .ghost_zeros = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{rock_lines, number_layout::standard, after_row::clear_then_cute_runs, rock_lamps},
 }};
 
 }  // namespace

@@ -24,6 +24,7 @@ const machine_registrar registered{{
     .round_setup = arm_random_bonus_draw,
     .voices = true,
     .prizes = prizes(),
+    .sheet = scoring_sheet{lines_777(), number_layout::standard, after_row::runs_then_clear},
 }};
 
 }  // namespace
