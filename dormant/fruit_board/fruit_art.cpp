@@ -164,7 +164,8 @@ void label(image& im, double x, double y, const std::string& t, double size, rgb
 }
 
 // Where the board's pieces stand (the room generator places them at the same points).
-constexpr double bet_y = 1980, bet_display_y = 1790, bet_w = 118;
+constexpr double bet_y = 1980, bet_display_y = 1790;
+constexpr double berry_y = 950, gamble_y_low = 1150, gamble_y_high = 1150;
 double bet_x(int f) { return 600 + (f - 5) * 128; }
 
 void paint_board(image& im, int mesa) {
@@ -193,7 +194,8 @@ void paint_board(image& im, int mesa) {
         im.vertical_gradient(p.x - 66, p.y - 66, 132, 132, engine::shade(l.face, 1.6), l.face);
         im.stroke_round_rect(p.x - 66, p.y - 66, 132, 132, 14, 3, rgb(200, 160, 70));
         paint_pic(im, l.pic, p.x, p.y - 12, small ? 62 : 92);
-        im.text(p.x, p.y + 46, l.label, "fondo_titulo", 26, rgb(255, 255, 255), 1, 1, 2, rgb(0, 0, 0));
+        im.text(p.x, p.y + 46, l.label, "fondo_titulo", l.label.size() > 6 ? 22 : 26, rgb(255, 255, 255), 1, 1, 2,
+                rgb(0, 0, 0));
     }
     // The inner panel.
     im.fill_round_rect(232, 484, 744, 744, 24, rgb(15, 10, 30));
@@ -206,12 +208,12 @@ void paint_board(image& im, int mesa) {
                 glass(im, ax - 330, ay - 42, 342, 84, 14);
                 label(im, ax - 165, ay - 60, names[row][col], 26);
             }
-        label(im, 604, 920, "FRESAS", 26);
+        label(im, 604, 903, "FRESAS", 22);
         for (int k = 0; k < 5; ++k) {
             const double sx = 330 + k * 137;
-            im.fill_circle(sx, 972, 46, rgb(40, 10, 20));
-            im.stroke_circle(sx, 972, 46, 3, rgb(200, 80, 100));
-            im.text(sx, 972, std::to_string(k + 1), "fondo_titulo", 34, rgba{255, 255, 255, 70});
+            im.fill_circle(sx, berry_y, 38, rgb(40, 10, 20));
+            im.stroke_circle(sx, berry_y, 38, 3, rgb(200, 80, 100));
+            im.text(sx, berry_y, std::to_string(k + 1), "fondo_titulo", 30, rgba{255, 255, 255, 70});
         }
         const double mx[4] = {368, 491, 710, 832}, my[4] = {1083, 1021, 1024, 1083};
         for (int k = 0; k < 4; ++k) {
@@ -219,9 +221,9 @@ void paint_board(image& im, int mesa) {
             im.text(mx[k], my[k], "x" + std::to_string(k + 2), "fondo_titulo", 30, rgb(230, 200, 255));
         }
         glass(im, 560, 1020, 88, 84, 12);
-        for (double sx : fruit::gamble_spots(mesa)) im.fill_circle(sx, 1170, 30, rgb(40, 40, 50));
-        label(im, 500, 1222, "IZQUIERDA", 22);
-        label(im, 700, 1222, "DERECHA", 22);
+        for (double sx : fruit::gamble_spots(mesa)) im.fill_circle(sx, gamble_y_high, 30, rgb(40, 40, 50));
+        label(im, 500, 1202, "IZQUIERDA", 24);
+        label(im, 700, 1202, "DERECHA", 24);
     } else {
         const char* names[2] = {"PREMIO", "SALDO"};
         for (int row = 0; row < 2; ++row) {
@@ -233,9 +235,9 @@ void paint_board(image& im, int mesa) {
         label(im, 430, 900, "MONEDA", 40);
         label(im, 604, 985, "DOBLE O NADA", 34);
         glass(im, 560, 1020, 88, 84, 12);
-        for (double sx : fruit::gamble_spots(mesa)) im.fill_circle(sx, 1150, 40, rgb(40, 40, 50));
-        label(im, 480, 1215, "IZQ x2", 28);
-        label(im, 720, 1215, "DER x2", 28);
+        for (double sx : fruit::gamble_spots(mesa)) im.fill_circle(sx, gamble_y_low, 38, rgb(40, 40, 50));
+        label(im, 480, 1200, "IZQ x2", 26);
+        label(im, 720, 1200, "DER x2", 26);
     }
     // The multiplier rows.
     im.fill_round_rect(120, 1420, 960, 130, 20, rgb(15, 10, 30));
@@ -247,7 +249,9 @@ void paint_board(image& im, int mesa) {
             im.text(x, y, "x" + engine::num_text(fruit::multiplier_value(side, pos)), "fondo_titulo", 34,
                     rgb(255, 230, 160), 1, 1, 2, rgb(0, 0, 0));
         }
-    im.text(600, 1440, "IZQ · DER", "fondo_titulo", 20, rgb(220, 200, 150));
+    for (int side = 1; side <= 2; ++side)
+        im.text(fruit::multiplier_x(mesa, side, 2), 1532, side == 1 ? "MULTIPLICADOR IZQUIERDO" : "MULTIPLICADOR DERECHO",
+                "fondo_titulo", 22, rgb(230, 210, 160));
     // Bets: a display window over each button, and what the fruit pays under it.
     im.fill_round_rect(20, 1740, 1160, 420, 26, rgb(20, 8, 18));
     im.stroke_round_rect(20, 1740, 1160, 420, 26, 5, rgb(200, 150, 60));
@@ -318,8 +322,8 @@ const engine::sprite_registrar r_gamble{painted(art::sprite("sluzapuesta", 80, 8
         im.stroke_circle(40, 40, 36, 6, rgb(255, 240, 80));
     }
 })};
-const engine::sprite_registrar r_berries{painted(art::sprite("sfresascont", 40, 40, 20, 20, 8),
-                                                 [](image& im, int) { paint_pic(im, berry, 20, 20, 38); })};
+const engine::sprite_registrar r_berries{painted(art::sprite("sfresascont", 32, 32, 16, 16, 8),
+                                                 [](image& im, int) { paint_pic(im, berry, 16, 16, 30); })};
 
 // The light's step: a short bright tick.
 const engine::sound_registrar vuelta_sound{[] {
@@ -360,8 +364,9 @@ void obj_go::on_draw(engine::canvas& c) {
 
 void obj_pasacreditos::on_draw(engine::canvas& c) {
     draw_self(c);
-    text_at(c, x, y - 4 + (image_index == 1 ? 5 : 0), idd == 1 ? "SALDO ▶ PREMIO" : "PREMIO ▶ SALDO", 0.55,
-            engine::c_white);
+    const double dy = image_index == 1 ? 5 : 0;
+    text_at(c, x, y - 22 + dy, idd == 1 ? "SALDO" : "PREMIO", 0.5, engine::c_white);
+    text_at(c, x, y + 14 + dy, idd == 1 ? "▶ PREMIO" : "▶ SALDO", 0.5, engine::c_white);
 }
 
 void obj_apostador::on_draw(engine::canvas& c) {

@@ -48,12 +48,12 @@ def room(mesa):
         inst("obj_pasacreditos", 460, 1650, 0, idd=1),
         inst("obj_pasacreditos", 740, 1650, 0, idd=2),
         inst("obj_apostador", 1030, 1650, 0, idd=2),
-        inst("obj_luzapuesta", 600, 1170 if high else 1150, -20),
+        inst("obj_luzapuesta", 600, 1150, -20),
         inst("obj_numapuesta", 604, 1027, -20),
     ]
     if high:
         counters = [(1, 586, 560), (3, 956, 560), (5, 586, 700), (6, 956, 700), (8, 586, 840), (7, 956, 840)]
-        pieces += [inst("FRESASCONT", 330 + 137 * k, 972, -5, fid=k + 1) for k in range(5)]
+        pieces += [inst("FRESASCONT", 330 + 137 * k, 950, -5, fid=k + 1) for k in range(5)]
     else:
         counters = [(1, 960, 580), (3, 960, 730), (7, 960, 900)]
     pieces += [inst("puntajes", x, y, -5, idd=i) for i, x, y in counters]
