@@ -90,12 +90,7 @@ TEST_F(Displays, InfiniteBalanceHasAText) {
 }
 
 TEST_F(Displays, CoinValueCounterWhiteWhileItsTouchIsOff) {
-    if (engine::find_sprite("mask_trampa") == nullptr) {
-        engine::sprite_def d;
-        d.name = "mask_trampa";
-        d.mask = engine::mask_shape::none;
-        engine::register_sprite(d);
-    }
+    ASSERT_NE(engine::find_sprite("mask_trampa"), nullptr);
     gm->g.valor = 25;
     auto& p = make_counter(7);
     frames(1);

@@ -4,26 +4,13 @@
 #include <set>
 
 #include "lamps_fixture.h"
+#include "machines/metro/logica_metro.h"
 #include "tables/regalos.h"
 
 namespace lamps_test {
 namespace {
 
 class Gifts : public lamps_fixture {};
-
-// Metro's route panels belong to the Metro machine; until that object exists a stand-in of the
-// same name takes the payout check's alarm.
-const engine::object_type* panel_type = nullptr;
-struct metro_panel_stand_in : engine::instance {
-    const engine::object_type& type() const override { return *panel_type; }
-};
-void ensure_metro_panels(pinball_game& g) {
-    if (!g.each_named("logica_metro").empty()) return;
-    if (!engine::find_object("logica_metro"))
-        panel_type = &engine::register_object("logica_metro", typeid(metro_panel_stand_in),
-                                              [] { return std::make_unique<metro_panel_stand_in>(); });
-    for (int i = 0; i < 4; ++i) g.create_by_name("logica_metro", 420 + 120 * i, 640);
-}
 
 // Over many seeded draws every machine draws its free line counters from its own ranges, each
 // value of a range comes up, and the machines without free lines draw none.
@@ -197,7 +184,7 @@ TEST_F(Gifts, LampWithoutSelectorBlinksThenHides) {
 TEST_F(Gifts, MetroMarksOneStationPair) {
     enter("Pinball_Metro");
     ASSERT_EQ(g().mesa, 16);
-    ensure_metro_panels(*game);
+    ASSERT_EQ(game->each<logica_metro>().size(), 4u);  // the room's four route panels
     std::map<std::pair<int, int>, int> seen;
     for (int round = 0; round < 200; ++round) {
         for (int k = 1; k <= 20; ++k) g().idmetro[k] = 0;

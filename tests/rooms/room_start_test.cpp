@@ -166,9 +166,10 @@ std::vector<std::string> rooms_with_own_pictures() {
 
 TEST_P(RoomStartOwnPictures, GiftLampsOfTheNumberlessHolesShowTheWall) {
     ASSERT_FALSE(m->sprites.empty());
-    for (const auto& o : m->sprites)
-        if (!engine::find_sprite(o.sprite) || !engine::find_object(o.object))
-            GTEST_SKIP() << "waits for the gift-line lamps: " << o.object << " with its picture " << o.sprite;
+    for (const auto& o : m->sprites) {
+        ASSERT_NE(engine::find_sprite(o.sprite), nullptr) << o.sprite;
+        ASSERT_NE(engine::find_object(o.object), nullptr) << o.object;
+    }
     enter();
     for (const auto& o : m->sprites) {
         int seen = 0;
