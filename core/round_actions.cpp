@@ -96,6 +96,8 @@ void _reset_frutas_poker_palos(pinball_game& game) {
     if (auto& runs_reset = services().runs_reset) runs_reset(game);
     for (int i = 1; i <= 14; ++i) g.palo[static_cast<std::size_t>(i)] = 0;
     for (int i = 1; i <= 4; ++i) g.color[static_cast<std::size_t>(i)] = 0;
+    // The card board's counters: a new round starts with no card caught.
+    for (int i = 1; i <= 60; ++i) g.poker[static_cast<std::size_t>(i)] = 0;
 }
 
 void play_music_track(pinball_game& game) {

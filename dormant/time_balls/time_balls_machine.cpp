@@ -1,9 +1,12 @@
-// The time-ball table, machine 14: no room selects it. Its retry button brings a ball in play
-// back to the dispenser, or releases one after the free balls; its round end clears the time
-// balls and gives the retries back.
+// The time-ball table, machine 14: no room of the selector leads to it (its room is reached
+// with --room only). Every landing leaves a time ball on the hole for the ball that settled, so
+// the retry button can take that ball back; its retry also brings a ball in play back to the
+// dispenser, or releases one after the free balls; its round end clears the time balls and gives
+// the retries back.
 #include "core/ball.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/machine.h"
 #include "dormant/time_balls/time_balls.h"
 
@@ -24,6 +27,14 @@ void retry(pinball_game& game) {
     } else if (game.g.bolas > retry_after) {
         for (disepensador* d : game.each<disepensador>()) d->preparado = 1;
     }
+    Tiempo_System(game);
+}
+
+// The landing has already taken the earlier time balls off; the new one starts on the hole it
+// stands for, one layer above it, and drifts from there to its slot point.
+void leave_time_ball(pinball_game& game, hueco& hole) {
+    auto& t = game.create<bola_tiempo>(hole.x, hole.y, hole.depth - 2);
+    t.idd = hole.idd;
 }
 
 void settle_before(pinball_game& game) {
@@ -49,8 +60,10 @@ const sheet_lines time_ball_lines = {
 const machine_registrar registered{{
     .mesa = 14,
     .name = "time balls",
+    .room = "Pinball_Tiempo",
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{114, 123},
+    .landing_feature = leave_time_ball,
     .retry = retry,
     .settle_before = settle_before,
     .voices = true,

@@ -40,7 +40,7 @@ TEST(BallRule, EveryMachine) {
         {21, 8, 2, true, E::now, F::none},          // Rock
         {23, 6, 2, false, E::wheel, F::none},          // Carnaval
         {12, 5, 1, false, E::now, F::none},         // dormant card board
-        {14, 5, 2, false, E::now, F::none},         // dormant time balls
+        {14, 5, 2, false, E::now, F::own},          // dormant time balls (leaves a time ball)
     };
     for (const auto& c : cases) {
         const ball_rule* r = ball_rule_of(c.mesa);

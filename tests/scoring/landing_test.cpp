@@ -371,13 +371,20 @@ TEST_F(Landing, DinosaursAppliesTwoGiftLines) {
 
 TEST_F(Landing, TimeBallsGoWithEveryLanding) {
     table(14, 5);
-    create_named("bola_tiempo", 100, 300);
-    create_named("bola_tiempo", 200, 300);
+    engine::instance* a = create_named("bola_tiempo", 100, 300);
+    engine::instance* b = create_named("bola_tiempo", 200, 300);
     land(3);
     EXPECT_EQ(engine::find_object("bola_tiempo") != nullptr, true);
+    EXPECT_TRUE(a->removed());
+    EXPECT_TRUE(b->removed());
+    // The only one left is the one the landing leaves for its own ball.
     int left = 0;
-    for (engine::instance* i : gm->all_instances()) left += i->object_name() == "bola_tiempo";
-    EXPECT_EQ(left, 0);
+    for (engine::instance* i : gm->all_instances())
+        if (i->object_name() == "bola_tiempo" && !i->removed()) {
+            ++left;
+            EXPECT_EQ(i->get_field("idd").value_or(0), 3);
+        }
+    EXPECT_EQ(left, 1);
 }
 
 // The card state at the start of a Poker round: cleared, then one free card.
