@@ -170,7 +170,6 @@ prize_table prizes() {
 const machine_registrar registered{{
     .mesa = 12,
     .name = "card board",
-    .room = "Pinball_Cartas",
     .rule = ball_rule{4, 5, false},
     .flags = flag_range{99, 108},
     .settle_before = [](pinball_game& game) { premios_poker(game.g); },

@@ -60,7 +60,6 @@ const sheet_lines time_ball_lines = {
 const machine_registrar registered{{
     .mesa = 14,
     .name = "time balls",
-    .room = "Pinball_Tiempo",
     .rule = ball_rule{4, 6, false},
     .flags = flag_range{114, 123},
     .landing_feature = leave_time_ball,
