@@ -37,11 +37,8 @@ std::optional<level_step> level_step_of(std::string_view room) {
 // ---------------------------------------------------------------- deco_06
 
 void deco_06::on_create() {
-    set_sprite("s_deco_06");
+    setup("s_deco_06", 0.75, 0.8, true);
     image_index = 0;
-    image_speed = 0;
-    press.init(0.75, 0.8);
-    image_xscale = image_yscale = press.rest;  // the touch area is the button as drawn at rest
     alarm[1] = 1;
 }
 
@@ -90,13 +87,8 @@ void deco_06::level_up_step() {
     }
 }
 
-void deco_06::on_held() { press.hold(); }
-void deco_06::on_mouse_leave() { press.let_go(); }
-void deco_06::on_global_released() { press.let_go(); }
-
-void deco_06::on_released() {
+void deco_06::act() {
     auto& gm = game();
-    if (scr_any_modal_open() || ranking_shown(gm)) return;
     if (gm.g.regalo_star == 0) {
         open_modal_confirm("Quieres 10,000,000 Monedas por solo escribir una resena?", "url_open",
                            gm.settings.review_url);
@@ -116,16 +108,6 @@ void deco_06::review_gift_now() {
     sk::write(gm.ini, sk::regalo_star, g.regalo_star);
     scr_save_saldo_into(gm.ini, g);
     gm.ini.close();
-}
-
-void deco_06::on_draw(engine::canvas& c) {
-    const double s = press.ease();
-    c.sprite(sprite_index, image_index, x, y, s, s, image_angle, image_blend, image_alpha);
-}
-
-void deco_06::fields(engine::field_visitor& v) {
-    v.num("escala", press.drawn);
-    v.num("escala_objetivo", press.target);
 }
 
 // ---------------------------------------------------------------- niveles

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "frontend/menu_common.h"
+#include "frontend/menu_buttons.h"
 
 class pinball_game;
 
@@ -27,25 +27,20 @@ inline constexpr double level_up_balance = 99999999999999999.0;
 inline constexpr double level_start_balance = 10000;
 inline constexpr double review_gift = 10000000;
 
-class deco_06 : public engine::instance {
+// As a menu button it is the store-review button (act on release, inert under the guard and the
+// ranking, press feedback).
+class deco_06 : public menu_button {
     ENGINE_OBJECT(deco_06)
 public:
     static constexpr int check_every = 60;   // frames between two level checks
     static constexpr int notice_after = 30;  // from the balance reset to the congratulation
     static constexpr int gift_after = 60;    // from the review tap to the gift
 
-    front::press_feedback press;
-
     void on_create() override;
     void on_alarm(int n) override;
-    void on_held() override;
-    void on_mouse_leave() override;
-    void on_global_released() override;
-    void on_released() override;
-    void on_draw(engine::canvas& c) override;
-    void fields(engine::field_visitor& v) override;
 
 private:
+    void act() override;
     void level_check();
     void level_up_step();
     void review_gift_now();

@@ -21,7 +21,7 @@ public:
     void fields(engine::field_visitor& v) override;
 
 protected:
-    // `sprite`, its frame kept as the room gave it, animation stopped unless `animated`.
+    // `sprite`, its frame kept as the room gave it, animation stopped.
     void setup(const char* sprite, double rest, double held, bool eases_scale);
     virtual void act() = 0;
     int function() const { return static_cast<int>(image_index); }
