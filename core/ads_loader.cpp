@@ -7,8 +7,8 @@
 
 #include "core/buttons.h"
 #include "core/game.h"
-#include "core/money_displays.h"
 #include "core/modals.h"
+#include "core/money_displays.h"
 #include "core/save.h"
 #include "core/save_keys.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/lever.h"
 #include "core/machine.h"
 #include "core/playfield.h"
 #include "core/table_hooks.h"
-#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(ball)
 

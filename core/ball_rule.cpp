@@ -2,8 +2,8 @@
 
 #include "core/dispenser.h"
 #include "core/game.h"
-#include "core/lever.h"
 #include "core/hueco.h"
+#include "core/lever.h"
 #include "core/round_services.h"
 
 const ball_rule* ball_rule_of(int mesa) {

@@ -5,9 +5,9 @@
 #include "core/ball.h"
 #include "core/ball_rule.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/round_services.h"
 #include "core/table_hooks.h"
-#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(falsa_pelotita)
 ENGINE_REGISTER_OBJECT(estampa_pelotita)

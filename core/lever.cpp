@@ -5,9 +5,9 @@
 #include "core/ball.h"
 #include "core/buttons.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/machine.h"
 #include "core/round_end.h"
-#include "core/hueco.h"
 
 ENGINE_REGISTER_OBJECT(palanca)
 

@@ -5,10 +5,10 @@
 
 #include "core/ball.h"
 #include "core/game.h"
-#include "core/modals.h"
 #include "core/input_guard.h"
 #include "core/lever.h"
 #include "core/machine.h"
+#include "core/modals.h"
 #include "core/number_format.h"
 #include "engine/numtext.h"
 #include "engine/resources.h"

@@ -5,15 +5,15 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/landing.h"
-#include "core/machine.h"
 #include "core/lever.h"
+#include "core/machine.h"
 #include "core/modals.h"
 #include "core/round_clears.h"
 #include "core/round_end.h"
 #include "core/round_services.h"
 #include "core/round_state.h"
-#include "core/hueco.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "core/ads_loader.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/lever.h"
 #include "core/modals.h"
 #include "core/number_format.h"
 #include "core/prize_tables.h"
 #include "core/round_state.h"
-#include "core/hueco.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
-#include "core/machine.h"
 #include "core/lever.h"
+#include "core/machine.h"
 #include "core/modals.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/input_guard.h"
 #include "core/game.h"
+#include "core/input_guard.h"
 #include "core/lever.h"
 #include "core/save_keys.h"
 #include "frontend/menu_common.h"

@@ -1,7 +1,7 @@
 #include "frontend/welcome.h"
 
-#include "core/input_guard.h"
 #include "core/game.h"
+#include "core/input_guard.h"
 #include "core/loading.h"
 #include "frontend/menu_common.h"
 

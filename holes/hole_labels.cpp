@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "holes/hole_art.h"
 #include "core/hueco.h"
+#include "holes/hole_art.h"
 #include "holes/system_tab.h"
 
 namespace {

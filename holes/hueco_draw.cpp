@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/machine.h"
 #include "core/table_hooks.h"
 #include "holes/hole_art.h"
 #include "holes/hole_labels.h"
-#include "core/hueco.h"
 #include "holes/system_tab.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "holes/number_runs.h"
 
-#include "core/round_services.h"
 #include "core/game.h"
+#include "core/round_services.h"
 
 namespace {
 

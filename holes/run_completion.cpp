@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/table_hooks.h"
 #include "core/hueco.h"
+#include "core/table_hooks.h"
 #include "holes/system_tab.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/art_kit.h"
 #include "engine/paint.h"
+#include "resources/art_kit.h"
 
 namespace tables::kit {
 

@@ -1,7 +1,7 @@
 #include "tables/regalos.h"
 
-#include "core/round_services.h"
 #include "core/game.h"
+#include "core/round_services.h"
 #include "tables/lamp_rules.h"
 #include "tables/luz_pinball_v2.h"
 

@@ -33,9 +33,9 @@
 #include "core/ball.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/lever.h"
 #include "core/table_hooks.h"
-#include "core/hueco.h"
 #include "engine/numtext.h"
 #include "machines/pac/pac_pieces.h"
 

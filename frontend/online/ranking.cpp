@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/input_guard.h"
 #include "core/game.h"
+#include "core/input_guard.h"
 #include "core/modal_input_apply.h"
 #include "engine/ini.h"
 #include "engine/log.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/round_end.h"
 #include "core/hueco.h"
+#include "core/round_end.h"
 #include "machines/carnival/carnival_hints.h"
 
 ENGINE_REGISTER_OBJECT(carnaval_ruleta)

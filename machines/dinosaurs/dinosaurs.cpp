@@ -1,7 +1,7 @@
 // The Dinosaurs table: Dracula's gift holes on a field of its own.
 #include "core/machine.h"
-#include "machines/machine_kit.h"
 #include "machines/dracula/dracula_gifts.h"
+#include "machines/machine_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Dracula table: its gift holes spin the reels and pay the gift lines.
 #include "core/machine.h"
-#include "machines/machine_kit.h"
 #include "machines/dracula/dracula_gifts.h"
+#include "machines/machine_kit.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "holes/hole_art.h"
 #include "core/hueco.h"
+#include "holes/hole_art.h"
 #include "machines/metro/logica_metro.h"
 
 bool metro_stop_marked(const globals& g, const std::vector<std::vector<int>>& table, double count, int idd) {

@@ -1,8 +1,7 @@
 #include "machines/metro/metro_routes.h"
 
-#include "core/startup.h"
-
 #include "core/game.h"
+#include "core/startup.h"
 
 namespace {
 

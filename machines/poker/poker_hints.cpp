@@ -1,8 +1,8 @@
 #include "machines/poker/poker_hints.h"
 
 #include "core/game.h"
-#include "holes/hole_art.h"
 #include "core/hueco.h"
+#include "holes/hole_art.h"
 #include "machines/poker/poker_cards.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "machines/poker/poker_payout.h"
 
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/round_end.h"
 #include "core/save_keys.h"
-#include "core/hueco.h"
 
 namespace {
 

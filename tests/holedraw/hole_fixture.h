@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "engine/engine.h"
 #include "core/hueco.h"
+#include "engine/engine.h"
 #include "holes/hueco_draw.h"
 #include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "core/landing.h"
 #include "core/hueco.h"
+#include "core/landing.h"
 #include "machines/poker/poker_cards.h"
 #include "tests/support/harness.h"
 #include "tests/support/png.h"

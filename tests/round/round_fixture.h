@@ -10,11 +10,11 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/landing.h"
 #include "core/lever.h"
 #include "core/modals.h"
 #include "core/round_state.h"
-#include "core/hueco.h"
 #include "tests/support/harness.h"
 
 namespace round_test {

@@ -15,12 +15,12 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/landing.h"
 #include "core/lever.h"
 #include "engine/engine.h"
-#include "core/hueco.h"
-#include "tests/support/standin.h"
 #include "tests/support/quiet_game.h"
+#include "tests/support/standin.h"
 #include "tests/support/temp_dir.h"
 
 namespace scoring_test {

@@ -11,9 +11,9 @@
 #include "core/buttons.h"
 #include "core/dispenser.h"
 #include "core/game.h"
+#include "core/hueco.h"
 #include "core/lever.h"
 #include "core/playfield.h"
-#include "core/hueco.h"
 #include "tests/support/quiet_game.h"
 #include "tests/support/temp_dir.h"
 
