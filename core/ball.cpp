@@ -25,6 +25,8 @@ void ball::on_create() {
     deteccionultravegnica = 0;
     rot_feik = 0;
     set_sprite("sball");
+    // Under the prize boards' glass and the machines' panels, over the lever it rests on.
+    depth = ball_depth;
     mask_index = nullptr;  // its own sprite's circle until the first step
     const machine_descriptor* m = current_machine(game());
     if (m && m->shuffles_holes) {

@@ -9,6 +9,7 @@ class ball : public engine::instance {
 public:
     static constexpr double fall_cap = 32;     // not on Poker
     static constexpr double weight = 1.6;      // gravity per frame
+    static constexpr double ball_depth = 40;   // under the boards (30 and less), over the lever (50)
     double deteccionultravegnica = 0;          // frames since a stopper or the lever last held it
     double rot_feik = 0;                       // drawn angle
 

@@ -130,12 +130,33 @@ double text_w(const image& img, std::string_view s, double size) {
     return r->render(s, lamp_font, size * img.scale(), rgba{255, 255, 255}).width() / img.scale();
 }
 
-// Text shrunk to fit a width.
-void fit_text(image& img, double x, double y, std::string_view s, double size, double max_w, rgba c, int align,
-              double outline, rgba oc) {
+// A size shrunk to fit a width.
+double fitted(const image& img, std::string_view s, double size, double max_w) {
     const double w = text_w(img, s, size);
-    if (w > max_w && w > 0) size *= max_w / w;
-    img.text(x, y, s, lamp_font, size, c, align, 1, outline, oc);
+    return w > max_w && w > 0 ? size * max_w / w : size;
+}
+
+// Every text of the boards is drawn at least this high, so it still reads in the phone's window.
+constexpr double readable = legible_text + 1;
+
+// The size a legend mark's text is drawn at, and the width it must fit in.
+struct text_fit {
+    double size = 0, max_w = 0;
+};
+text_fit mark_text(const legend_mark& m, double z) {
+    switch (m.kind) {
+        case mark_kind::board: return {std::max(readable, 22 * z), m.room_for_text > 0 ? m.room_for_text : m.w};
+        case mark_kind::badge: return {std::max(readable, (m.text.size() > 2 ? 17 : 24) * z), m.w - 4 * z};
+        case mark_kind::cell: return {std::max(readable, m.w * (m.text.size() > 1 ? 1.0 : 1.2)), 2.2 * m.w};
+        case mark_kind::pill: return {std::max(readable, 22 * z), m.w - 20 * z};
+        case mark_kind::text: return {std::max(readable, m.h), m.w > 0 ? m.w : 160 * z};
+        default: return {};
+    }
+}
+
+void fit_text(image& img, double x, double y, std::string_view s, const text_fit& f, rgba c, int align,
+              double outline, rgba oc) {
+    img.text(x, y, s, lamp_font, fitted(img, s, f.size, f.max_w), c, align, 1, outline, oc);
 }
 
 // ---- a lit bulb: glow, bright body, hot centre, glint
@@ -155,7 +176,7 @@ void paint_bulb(image& im, const lamp_theme& t, int frame, double z) {
 
 // ---- a lit number: glow, disc, the number in dark
 
-void paint_number(image& im, const lamp_theme& t, int n, double z) {
+void paint_number(image& im, const lamp_room& room, const lamp_theme& t, int n, double z) {
     const double cx = lamp_sprite * z / 2, cy = cx, r = (number_radius + 1) * z;
     const rgba c = t.disc;
     im.radial_gradient(cx, cy, cx, with_alpha(mix(c, rgb(255, 255, 255), 0.2), 235), with_alpha(c, 0));
@@ -164,7 +185,7 @@ void paint_number(image& im, const lamp_theme& t, int n, double z) {
     im.radial_gradient(cx - 4 * z, cy - 6 * z, r * 0.9, with_alpha(mix(c, rgb(255, 255, 255), 0.8), 230),
                        with_alpha(c, 0));
     const std::string s = std::to_string(n);
-    im.text(cx, cy + z, s, lamp_font, (s.size() > 1 ? 26 : 30) * z, t.disc_text, 1, 1);
+    im.text(cx, cy + z, s, lamp_font, lit_number_size(room, n) * z, t.disc_text, 1, 1);
 }
 
 // ---- Alien's run plate, lit
@@ -244,7 +265,7 @@ void paint_board(image& im, const lamp_theme& t, const legend_mark& m, double z)
     im.stroke_round_rect(m.x + 6 * z, m.y + 6 * z, m.w - 12 * z, m.h - 12 * z, r - 5 * z, 1.5 * z,
                          with_alpha(t.trim, 80));
     if (!m.text.empty()) {
-        fit_text(im, m.x + 18 * z, m.y + 25 * z, m.text, 20 * z, m.w - 110 * z, t.trim, 0, 0, rgba{});
+        fit_text(im, m.x + 18 * z, m.y + 25 * z, m.text, mark_text(m, z), t.trim, 0, 0, rgba{});
         im.line(m.x + 12 * z, m.y + 40 * z, m.x + m.w - 12 * z, m.y + 40 * z, 1.5 * z, with_alpha(t.trim, 90));
     }
 }
@@ -265,8 +286,7 @@ void paint_badge(image& im, const legend_mark& m, double z) {
     im.fill_round_rect(x, y, m.w, m.h, rr, shade(c, 0.45));
     im.fill_round_rect(x + 2 * z, y + 2 * z, m.w - 4 * z, m.h - 4 * z, rr - 2 * z, shade(c, 0.85));
     im.fill_round_rect(x + 5 * z, y + 4 * z, m.w - 10 * z, m.h * 0.36, rr * 0.6, rgba{255, 255, 255, 70});
-    const double size = (m.text.size() > 2 ? 17 : 22) * z;
-    fit_text(im, m.x, m.y + z, m.text, size, m.w - 6 * z, rgb(255, 255, 255), 1, 2 * z, shade(c, 0.25));
+    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), rgb(255, 255, 255), 1, 2 * z, shade(c, 0.25));
 }
 
 void paint_cell(image& im, const lamp_theme& t, const legend_mark& m, double z) {
@@ -274,7 +294,8 @@ void paint_cell(image& im, const lamp_theme& t, const legend_mark& m, double z) 
     im.fill_circle(m.x, m.y + z, m.w + 3 * z, rgba{0, 0, 0, 120});
     im.fill_circle(m.x, m.y, m.w, mix(rgb(8, 8, 12), c, 0.12));
     im.stroke_circle(m.x, m.y, m.w, 2 * z, with_alpha(c, 100));
-    im.text(m.x, m.y + z, m.text, lamp_font, m.w * (m.text.size() > 1 ? 1.0 : 1.2), with_alpha(c, 120), 1, 1);
+    // Dark, the number still reads plainly on its socket; lit, the lamp's disc covers it.
+    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), with_alpha(c, 170), 1, 1.5 * z, rgba{0, 0, 0, 160});
 }
 
 void paint_pill(image& im, const legend_mark& m, double z) {
@@ -283,13 +304,13 @@ void paint_pill(image& im, const legend_mark& m, double z) {
     im.fill_round_rect(x, y + 2 * z, m.w, m.h, m.h / 2, rgba{0, 0, 0, 120});
     im.fill_round_rect(x, y, m.w, m.h, m.h / 2, mix(rgb(8, 10, 12), c, 0.12));
     im.stroke_round_rect(x, y, m.w, m.h, m.h / 2, 2 * z, with_alpha(c, 120));
-    fit_text(im, m.x, m.y + z, m.text, 22 * z, m.w - 20 * z, with_alpha(c, 150), 1, 0, rgba{});
+    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), with_alpha(c, 200), 1, 0, rgba{});
 }
 
 void paint_text(image& im, const lamp_theme& t, const legend_mark& m, double z) {
     const rgba c = m.colour < 0 ? with_alpha(t.trim, 220) : mix(palette[m.colour & 15], rgb(255, 255, 255), 0.25);
     const double outline = m.colour < 0 ? 0 : 2.5 * z;
-    fit_text(im, m.x, m.y + z, m.text, m.h, m.w > 0 ? m.w : 160 * z, c, m.align, outline, rgb(0, 0, 0));
+    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), c, m.align, outline, rgb(0, 0, 0));
 }
 
 void paint_room_legend(const lamp_room& r, image& im) {
@@ -331,11 +352,11 @@ const bool registered = [] {
         auto strip = def("s_luz_" + room, px(lamp_sprite * z), px(lamp_sprite * z), lamp_sprite * z / 2,
                          lamp_sprite * z / 2, number_frame(17) + 1);
         strip.group = tg::fx;
-        strip.paint = [theme, z](image& im, int f) {
+        strip.paint = [theme, room, z](image& im, int f) {
             if (f < number_frame(0))
                 paint_bulb(im, theme(), f, z);
             else
-                paint_number(im, theme(), f - number_frame(0), z);
+                paint_number(im, *find_lamp_room(room), theme(), f - number_frame(0), z);
         };
         engine::register_sprite(std::move(strip));
         auto p = def("s_panel_luces_" + room, px(r.right - r.left), px(r.bottom - r.top), 0, 0, 1);
@@ -365,6 +386,22 @@ const bool registered = [] {
 }  // namespace
 
 engine::rgba lamp_colour(int index) { return palette[index & 15]; }
+
+double lit_number_size(const lamp_room& r, int n) {
+    // The room's smallest numbered lamp still shows its number at the readable size.
+    double smallest = 1;
+    for (const lamp_piece& p : r.pieces)
+        if (p.sprite == "s_luz_" + r.room && p.frame >= number_frame(0)) smallest = std::min(smallest, p.scale);
+    return std::max(n >= 10 ? 28.0 : 32.0, readable / (r.zoom * smallest));
+}
+
+double legend_text_size(const lamp_room& r, const legend_mark& m) {
+    if (m.text.empty()) return 0;
+    const text_fit f = mark_text(m, r.zoom);
+    if (f.size <= 0) return 0;
+    static const image probe(1, 1);
+    return fitted(probe, m.text, f.size, f.max_w);
+}
 
 void paint_legend(std::string_view room, engine::image& img) {
     if (const lamp_room* r = find_lamp_room(room)) paint_room_legend(*r, img);

@@ -7,11 +7,21 @@
 #include <string_view>
 
 #include "engine/paint.h"
+#include "tables/lamp_layout.h"
 
 namespace tables {
 
 // The colour of a palette index of the lamp layout (a line's colour).
 engine::rgba lamp_colour(int index);
+
+// The smallest text a player must read on the boards, in room pixels: 12 px in the phone's
+// 540-pixel-wide window.
+inline constexpr double legible_text = 1200.0 / 540.0 * 12;
+
+// The height a legend mark's text is drawn at (0: the mark has none).
+double legend_text_size(const lamp_room& r, const legend_mark& m);
+// The height of a lit number's digits in the room's lamp picture, at zoom 1 and scale 1.
+double lit_number_size(const lamp_room& r, int n);
 
 // Paints a room's legend into `img` (room coordinates offset by the legend's top left); for
 // tools and tests. Does nothing for a room without lamps.

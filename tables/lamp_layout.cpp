@@ -54,7 +54,7 @@ public:
         for (const row_spec& s : rows) most = std::max(most, s.ids.size());
         const double w = pad + badge + 10 * z + most * step + 8 * z + payout + pad;
         const double h = pad + header + rows.size() * row_step + pad - 6 * z;
-        board(x, y, w, h, std::move(title), "PAGA", x + w - pad - payout / 2);
+        board(x, y, w, h, std::move(title), "PAGA", x + w - pad);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const row_spec& s = rows[i];
             const double cy = y + pad + header + row_step * i + row_step / 2 - 3 * z;
@@ -160,10 +160,12 @@ public:
 
 private:
     void board(double x, double y, double w, double h, std::string title, std::string right_title, double rx) {
-        r_.legend.push_back(legend_mark{mark_kind::board, x, y, w, h, 0, std::move(title), 0});
+        // The title keeps clear of the right-hand title ("PAGA", right-aligned) when there is one.
+        const double room_for_title = w - 36 * z - (right_title.empty() ? 0 : 96);
+        r_.legend.push_back(legend_mark{mark_kind::board, x, y, w, h, 0, std::move(title), 0, room_for_title});
         if (!right_title.empty())
             r_.legend.push_back(
-                legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2 * z, 80 * z, 20 * z, -1, right_title, 1});
+                legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2 * z, 110 * z, 20 * z, -1, right_title, 2});
     }
     void mark(mark_kind k, double x, double y, double w, double h, int colour, std::string text = "") {
         r_.legend.push_back(legend_mark{k, x, y, w, h, colour, std::move(text), 1});
@@ -259,7 +261,7 @@ lamp_room payaso() {
     b.multiplier(700, 400);
     row_spec ten = ladder(10, range(45, 50), 10);
     ten.payout = "MULTI x10";
-    b.lines(470, 486, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 130);
+    b.lines(470, 486, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 152);
     b.numbers(470, 594, 8, 52, "luz_pinball_v2", "n", 0.8);
     b.finish();
     return r;
@@ -357,7 +359,7 @@ lamp_room rock() {
     b.lines(50, 556, "JACKPOTS", "r",
             {jackpot("MINI", green, range(33, 36), 25), jackpot("MINOR", azure, range(37, 41), 50),
              jackpot("MAYOR", magenta, range(42, 46), 100), jackpot("GRAND", gold, range(47, 51), 200)},
-            80, 74);
+            108, 72, 40);
     b.finish();
     return r;
 }

@@ -39,6 +39,7 @@ struct legend_mark {
     int colour = 0;
     std::string text;
     int align = 1;
+    double room_for_text = 0;  // a board's title: the width it may take (0: any)
 };
 
 struct lamp_room {

@@ -1,0 +1,79 @@
+// What the boards say must read in the phone's window: every text of every room's legend and
+// every lit number stand at least 12 px high at 540 pixels wide, and the ball passes under the
+// boards' glass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/ball.h"
+#include "engine/engine.h"
+#include "tables/lamp_art.h"
+#include "tables/lamp_layout.h"
+#include "tests/support/harness.h"
+
+namespace lamps_test {
+namespace {
+
+using tables::lamp_room;
+using tables::legend_mark;
+using tables::legible_text;
+
+TEST(Legibility, EveryLegendTextReadsInThePhoneWindow) {
+    test::harness h;  // the game's own fonts measure the texts
+    h.start();
+    ASSERT_NE(engine::get_text_rasterizer(), nullptr);
+    int texts = 0;
+    for (const lamp_room& r : tables::lamp_rooms())
+        for (const legend_mark& m : r.legend) {
+            const double size = tables::legend_text_size(r, m);
+            if (m.text.empty()) continue;
+            ++texts;
+            EXPECT_GE(size, legible_text) << r.room << " \"" << m.text << "\" kind " << static_cast<int>(m.kind);
+        }
+    EXPECT_GT(texts, 100);
+}
+
+TEST(Legibility, LitNumbersReadInThePhoneWindow) {
+    for (const lamp_room& r : tables::lamp_rooms())
+        for (const tables::lamp_piece& p : r.pieces) {
+            if (p.sprite != "s_luz_" + r.room || p.frame < tables::number_frame(0)) continue;
+            const int n = p.frame - tables::number_frame(0);
+            EXPECT_GE(tables::lit_number_size(r, n) * r.zoom * p.scale, legible_text) << r.room << " number " << n;
+        }
+}
+
+engine::room_def room_file(const std::string& name) {
+    std::ifstream in(std::filesystem::path(engine::resource_dir()) / "rooms" / (name + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::parse_room_json(text.str());
+}
+
+// Drawn later means drawn over: the ball's depth lies between the boards' and the lever's.
+TEST(Legibility, BallPassesUnderTheBoardsAndOverTheLever) {
+    for (const lamp_room& r : tables::lamp_rooms()) {
+        const engine::room_def def = room_file(r.room);
+        ASSERT_FALSE(def.instances.empty()) << r.room;
+        for (const auto& p : def.instances) {
+            if (p.object == "panel_luces" || p.object == "luz_pinball_v2" || p.object == "numero_detect") {
+                EXPECT_LT(p.depth, ball::ball_depth) << r.room << " " << p.object;
+            }
+            if (p.object == "palanca") {
+                EXPECT_GT(p.depth, ball::ball_depth) << r.room;
+            }
+        }
+    }
+}
+
+TEST(Legibility, TheBallTakesItsDepthOnCreation) {
+    test::harness h;
+    h.start();
+    h.goto_room("Pinball_Monkey");
+    auto& b = h.game().create<ball>(600, 600);
+    EXPECT_EQ(b.depth, ball::ball_depth);
+}
+
+}  // namespace
+}  // namespace lamps_test
