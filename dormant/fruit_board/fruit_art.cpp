@@ -381,8 +381,6 @@ void obj_luzcuad::on_draw(engine::canvas& c) {
 }
 
 void obj_luzregalo::on_draw(engine::canvas& c) { draw_self(c); }
-void obj_luzfinal::on_draw(engine::canvas& c) { draw_self(c); }
-void obj_luzfinalpremio::on_draw(engine::canvas& c) { draw_self(c); }
 
 void obj_luzapuesta::on_draw(engine::canvas& c) {
     auto& gm = game();

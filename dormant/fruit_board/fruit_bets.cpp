@@ -29,6 +29,31 @@ void show_pressed(engine::instance& button) {
 
 }  // namespace fruit
 
+void release_button::on_held() { fruit::show_pressed(*this); }
+void release_button::on_global_released() { image_index = 0; }
+
+void hold_button::on_global_released() {
+    image_index = 0;
+    frames = 0;
+    repeats = 0;
+    step = 1;
+}
+
+bool hold_button::repeat_due(int gap) {
+    if (frames < gap) {
+        frames += 1;
+        return false;
+    }
+    frames = 1;
+    return true;
+}
+
+void hold_button::fields(engine::field_visitor& v) {
+    v.num("frames", frames);
+    v.num("repeats", repeats);
+    v.num("step", step);
+}
+
 void obj_controlcuad::on_create() {
     auto& g = game().g;
     for (int f = 1; f <= 10; ++f) g.frutapuesta[f] = 0;
@@ -78,11 +103,7 @@ void obj_boton::on_pressed() {
 }
 
 void obj_boton::on_held() {
-    if (frames < 6) {
-        frames += 1;
-        return;
-    }
-    frames = 1;
+    if (!repeat_due(6)) return;
     if (repeats < 9) {
         repeats += 1;
     } else {
@@ -102,18 +123,9 @@ void obj_boton::on_held() {
     }
 }
 
-void obj_boton::on_global_released() {
-    image_index = 0;
-    frames = 0;
-    repeats = 0;
-    step = 1;
-}
-
 void obj_boton::fields(engine::field_visitor& v) {
+    hold_button::fields(v);
     v.num("fruta", fruta);
-    v.num("frames", frames);
-    v.num("repeats", repeats);
-    v.num("step", step);
 }
 
 void obj_frutapuesta::on_draw(engine::canvas& c) {

@@ -23,17 +23,35 @@ public:
     void fields(engine::field_visitor& v) override { v.num("fruta", fruta); }
 };
 
+// A button that shows its pressed frame while held and acts on its release.
+class release_button : public engine::instance {
+public:
+    void on_held() override;
+    void on_global_released() override;
+};
+
+// A button that repeats while held: a frame counter, the repeats counted and the step of each
+// repeat; any release starts the next hold afresh.
+class hold_button : public engine::instance {
+public:
+    double frames = 0, repeats = 0, step = 1;
+    void on_global_released() override;
+    void fields(engine::field_visitor& v) override;
+
+protected:
+    // Counts a frame of the hold; true on the frames that repeat (every `gap` frames).
+    bool repeat_due(int gap);
+};
+
 // A bet button, `fruta` its fruit 1..9. A press bets one unit; a hold repeats every 6 frames,
 // by 10 units from the tenth repeat on.
-class obj_boton : public engine::instance {
+class obj_boton : public hold_button {
     ENGINE_OBJECT(obj_boton)
 public:
     double fruta = 0;
-    double frames = 0, repeats = 0, step = 1;
     void on_create() override;
     void on_pressed() override;
     void on_held() override;
-    void on_global_released() override;
     void on_draw(engine::canvas& c) override;
     void fields(engine::field_visitor& v) override;
 };
@@ -48,56 +66,62 @@ public:
 };
 
 // The start button: starts a run (repeating the last bets when none stand), collects a win.
-class obj_go : public engine::instance {
+class obj_go : public release_button {
     ENGINE_OBJECT(obj_go)
 public:
     void on_create() override;
-    void on_held() override;
     void on_released() override;
-    void on_global_released() override;
     void on_draw(engine::canvas& c) override;
 };
 
 // Credit buttons: `idd` 1 moves coins from the balance to the waiting win, 2 back.
-class obj_pasacreditos : public engine::instance {
+class obj_pasacreditos : public hold_button {
     ENGINE_OBJECT(obj_pasacreditos)
 public:
     double idd = 0;
-    double frames = 0, repeats = 0, step = 1;
     void on_create() override;
     void on_pressed() override;
     void on_held() override;
-    void on_global_released() override;
     void on_draw(engine::canvas& c) override;
     void fields(engine::field_visitor& v) override;
 private:
     void move(double amount);
 };
 
-// The main light: draws its target, laps the track and stops on it.
-class obj_luzcuad : public engine::instance {
-    ENGINE_OBJECT(obj_luzcuad)
+// What the main and bonus lights share: the target drawn, the passes over it, the speed.
+class running_light : public engine::instance {
 public:
     double casilla = 0, premio = 0, menor = 0, totalvueltas = 0, vueltas = 0, mspeed = 10, ciclo = 0, stop = 0,
            plus = 0;
     double moves = 0;  // moves made, for the record
+    void fields(engine::field_visitor& v) override;
+
+protected:
+    // Draws the target (a main light's strawberry cell is marked at once).
+    void draw_target(bool bonus);
+    // Counts a frame; true on the frames the light moves.
+    bool move_due();
+    // One move clockwise with its speed change; true when the light has come to its stop.
+    bool move();
+};
+
+// The main light: draws its target, laps the track and stops on it.
+class obj_luzcuad : public running_light {
+    ENGINE_OBJECT(obj_luzcuad)
+public:
     double prev_x = 0, prev_y = 0, prev2_x = 0, prev2_y = 0;
     void on_create() override;
     void on_step() override;
     void on_draw(engine::canvas& c) override;
-    void fields(engine::field_visitor& v) override;
 };
 
 // A bonus light: as the main light, from a random cell, with a draw of its own.
-class obj_luzregalo : public engine::instance {
+class obj_luzregalo : public running_light {
     ENGINE_OBJECT(obj_luzregalo)
 public:
-    double casilla = 0, premio = 0, menor = 0, totalvueltas = 0, vueltas = 0, mspeed = 10, ciclo = 0, stop = 0,
-           plus = 0;
     void on_create() override;
     void on_step() override;
     void on_draw(engine::canvas& c) override;
-    void fields(engine::field_visitor& v) override;
 };
 
 // The two multiplier lights; their position sets `mt1` (side 1) or `mt2` (side 2).
@@ -111,26 +135,28 @@ public:
     void fields(engine::field_visitor& v) override;
 };
 
-// The stopped main light: pays its cell one frame after it is created.
-class obj_luzfinal : public engine::instance {
-    ENGINE_OBJECT(obj_luzfinal)
+// A light stopped on a cell, with the prize code and small flag its running light drew.
+class stopped_light : public engine::instance {
 public:
     double premio = 0, menor = 0;
-    void on_create() override;
-    void on_alarm(int n) override;
-    void on_draw(engine::canvas& c) override;
+    void on_draw(engine::canvas& c) override { draw_self(c); }
     void fields(engine::field_visitor& v) override;
 };
 
-// A stopped bonus light: all of them pay together once the last bonus light has stopped.
-class obj_luzfinalpremio : public engine::instance {
-    ENGINE_OBJECT(obj_luzfinalpremio)
+// The stopped main light: pays its cell one frame after it is created.
+class obj_luzfinal : public stopped_light {
+    ENGINE_OBJECT(obj_luzfinal)
 public:
-    double premio = 0, menor = 0;
     void on_create() override;
     void on_alarm(int n) override;
-    void on_draw(engine::canvas& c) override;
-    void fields(engine::field_visitor& v) override;
+};
+
+// A stopped bonus light: all of them pay together once the last bonus light has stopped.
+class obj_luzfinalpremio : public stopped_light {
+    ENGINE_OBJECT(obj_luzfinalpremio)
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
 };
 
 // A strawberry collected (machine 102), `fid` 1..5.
@@ -144,14 +170,12 @@ public:
 };
 
 // Side buttons of the double-up, `idd` 1 or 2.
-class obj_apostador : public engine::instance {
+class obj_apostador : public release_button {
     ENGINE_OBJECT(obj_apostador)
 public:
     double idd = 0;
     void on_create() override;
-    void on_held() override;
     void on_released() override;
-    void on_global_released() override;
     void on_draw(engine::canvas& c) override;
     void fields(engine::field_visitor& v) override { v.num("idd", idd); }
 };

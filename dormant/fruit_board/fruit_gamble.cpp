@@ -17,9 +17,6 @@ void obj_apostador::on_create() {
     image_speed = 0;
 }
 
-void obj_apostador::on_held() { fruit::show_pressed(*this); }
-void obj_apostador::on_global_released() { image_index = 0; }
-
 void obj_apostador::on_released() {
     auto& gm = game();
     auto& g = gm.g;

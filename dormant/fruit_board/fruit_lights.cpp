@@ -1,6 +1,4 @@
 // The running lights: the main light, the bonus lights and the two multiplier lights.
-#include <cmath>
-
 #include "core/game.h"
 #include "dormant/fruit_board/fruit_board.h"
 #include "dormant/fruit_board/fruit_rules.h"
@@ -11,31 +9,8 @@ ENGINE_REGISTER_OBJECT(obj_luzrect)
 
 namespace {
 
-// The draw of a light's target; a main light's strawberry cell is marked at once.
-template <class Light>
-void draw_target(pinball_game& gm, Light& l, bool bonus) {
-    if (l.stop != 0) return;
-    const fruit::draw_result d = fruit::draw(fruit::board(gm), bonus, gm.rng);
-    l.casilla = d.cell;
-    l.premio = d.prize.code;
-    l.menor = d.prize.small ? 1 : 0;
-    if (d.prize.strawberry > 0) gm.g.ojitofresa[d.prize.strawberry] = d.prize.strawberry;
-}
-
 void remove_all_stopped_main_lights(pinball_game& gm) {
     for (obj_luzfinal* f : gm.each<obj_luzfinal>()) f->destroy();
-}
-
-// The speed of a light after one move: it speeds up to a move every 2 frames, and once the
-// slow-down has begun it slows over one lap.
-template <class Light>
-void next_speed(Light& l) {
-    if (l.stop == 0) {
-        if (l.mspeed > 1) l.mspeed -= 1;
-    } else {
-        if (l.mspeed < 10) l.mspeed += 0.04 * l.plus;
-        l.plus += 1;
-    }
 }
 
 // Both multiplier lights take one new position, and with it the multipliers the next payout uses.
@@ -52,33 +27,66 @@ int cell_under(pinball_game& gm, double x, double y) {
     return f ? static_cast<int>(f->fruta) : 0;
 }
 
-// Counts a pass over the target; true when the light has come to its stop.
-template <class Light>
-bool count_pass(pinball_game& gm, Light& l) {
-    const int cell = cell_under(gm, l.x, l.y);
-    if (cell == l.casilla && l.vueltas < l.totalvueltas) l.vueltas += 1;
-    if (cell == l.casilla && l.vueltas == l.totalvueltas + 2) return true;
-    if (l.vueltas >= l.totalvueltas && l.vueltas < l.totalvueltas + 2) {
-        l.vueltas += 1;
-        l.stop = 1;
+}  // namespace
+
+// ---------------------------------------------------------------- both kinds
+
+void running_light::draw_target(bool bonus) {
+    auto& gm = game();
+    if (stop != 0) return;
+    const fruit::draw_result d = fruit::draw(fruit::board(gm), bonus, gm.rng);
+    casilla = d.cell;
+    premio = d.prize.code;
+    menor = d.prize.small ? 1 : 0;
+    if (d.prize.strawberry > 0) gm.g.ojitofresa[d.prize.strawberry] = d.prize.strawberry;
+}
+
+bool running_light::move_due() {
+    if (ciclo < mspeed) {
+        ciclo += 1;
+        return false;
+    }
+    ciclo = 0;
+    return true;
+}
+
+bool running_light::move() {
+    auto& gm = game();
+    // It speeds up to a move every 2 frames; once the slow-down has begun it slows over one lap.
+    if (stop == 0) {
+        if (mspeed > 1) mspeed -= 1;
+    } else {
+        if (mspeed < 10) mspeed += 0.04 * plus;
+        plus += 1;
+    }
+    const fruit::point p = fruit::next_point({x, y});
+    x = p.x;
+    y = p.y;
+    moves += 1;
+    move_multipliers(gm);
+    // The pass that completes the laps begins the slow-down; one lap later the light stops.
+    const int cell = cell_under(gm, x, y);
+    if (cell == casilla && vueltas < totalvueltas) vueltas += 1;
+    if (cell == casilla && vueltas == totalvueltas + 2) return true;
+    if (vueltas >= totalvueltas && vueltas < totalvueltas + 2) {
+        vueltas += 1;
+        stop = 1;
     }
     return false;
 }
 
-template <class Light>
-void light_fields(engine::field_visitor& v, Light& l) {
-    v.num("casilla", l.casilla);
-    v.num("premio", l.premio);
-    v.num("menor", l.menor);
-    v.num("totalvueltas", l.totalvueltas);
-    v.num("vueltas", l.vueltas);
-    v.num("mspeed", l.mspeed);
-    v.num("ciclo", l.ciclo);
-    v.num("stop", l.stop);
-    v.num("plus", l.plus);
+void running_light::fields(engine::field_visitor& v) {
+    v.num("casilla", casilla);
+    v.num("premio", premio);
+    v.num("menor", menor);
+    v.num("totalvueltas", totalvueltas);
+    v.num("vueltas", vueltas);
+    v.num("mspeed", mspeed);
+    v.num("ciclo", ciclo);
+    v.num("stop", stop);
+    v.num("plus", plus);
+    v.num("moves", moves);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- main light
 
@@ -91,7 +99,7 @@ void obj_luzcuad::on_create() {
     totalvueltas = static_cast<double>(gm.rng.irandom_range(3, 5));
     prev_x = prev2_x = x;
     prev_y = prev2_y = y;
-    draw_target(gm, *this, false);
+    draw_target(false);
     if (!gm.exists<obj_luzrect>()) {
         gm.create<obj_luzrect>(474, fruit::multiplier_y).side = 1;
         gm.create<obj_luzrect>(730, fruit::multiplier_y).side = 2;
@@ -103,34 +111,19 @@ void obj_luzcuad::on_step() {
     auto& gm = game();
     auto& g = gm.g;
     g.especial_count = static_cast<double>(gm.rng.irandom(100));
-    if (ciclo < mspeed) {
-        ciclo += 1;
-        return;
-    }
-    ciclo = 0;
-    next_speed(*this);
+    if (!move_due()) return;
     g.apuesta_apostado = g.apuesta_apostado >= 5 ? 2 : g.apuesta_apostado + 1;
     prev2_x = prev_x;
     prev2_y = prev_y;
     prev_x = x;
     prev_y = y;
-    const fruit::point p = fruit::next_point({x, y});
-    x = p.x;
-    y = p.y;
-    moves += 1;
     gm.audio.play("vuelta", 1, false);
-    move_multipliers(gm);
-    if (count_pass(gm, *this)) {
+    if (move()) {
         destroy();
         auto& f = gm.create<obj_luzfinal>(x, y, depth);
         f.premio = premio;
         f.menor = menor;
     }
-}
-
-void obj_luzcuad::fields(engine::field_visitor& v) {
-    light_fields(v, *this);
-    v.num("moves", moves);
 }
 
 // ---------------------------------------------------------------- bonus lights
@@ -140,7 +133,7 @@ void obj_luzregalo::on_create() {
     set_sprite("sluzregalo");
     image_speed = 0;
     totalvueltas = static_cast<double>(gm.rng.irandom_range(2, 5));
-    draw_target(gm, *this, true);
+    draw_target(true);
     remove_all_stopped_main_lights(gm);
     for (obj_luzregalo* o : gm.each<obj_luzregalo>())
         if (o != this && o->x == x && o->y == y) {
@@ -151,17 +144,7 @@ void obj_luzregalo::on_create() {
 
 void obj_luzregalo::on_step() {
     auto& gm = game();
-    if (ciclo < mspeed) {
-        ciclo += 1;
-        return;
-    }
-    ciclo = 0;
-    next_speed(*this);
-    const fruit::point p = fruit::next_point({x, y});
-    x = p.x;
-    y = p.y;
-    move_multipliers(gm);
-    if (!count_pass(gm, *this)) return;
+    if (!move_due() || !move()) return;
     bool taken = false;
     for (obj_luzfinalpremio* s : gm.each<obj_luzfinalpremio>())
         if (s->x == x && s->y == y) taken = true;
@@ -175,8 +158,6 @@ void obj_luzregalo::on_step() {
         s.premio = premio;
     }
 }
-
-void obj_luzregalo::fields(engine::field_visitor& v) { light_fields(v, *this); }
 
 // ---------------------------------------------------------------- multiplier lights
 

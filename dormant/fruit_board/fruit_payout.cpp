@@ -25,6 +25,13 @@ void write_strawberries(engine::ini_access& ini, const globals& g) {
     for (int k = 1; k <= sk::fresareal_count; ++k) sk::write(ini, sk::fresareal(k), g.fresareal[k]);
 }
 
+void save_pot_2(pinball_game& gm) {
+    gm.ini.open(sk::savedata);
+    sk::write(gm.ini, sk::fk_bonus_2, gm.g.fk_bonus_2);
+    write_strawberries(gm.ini, gm.g);
+    gm.ini.close();
+}
+
 bool all_set(const std::array<double, 6>& a) {
     for (int k = 1; k <= 5; ++k)
         if (a[k] == 0) return false;
@@ -49,16 +56,10 @@ void strawberries(pinball_game& gm) {
         for (int k = 1; k <= 5; ++k) g.fresareal[k] = 0;
         g.ganado = g.fk_bonus_2 * g.moned;
         g.fk_bonus_2 = 100;
-        gm.ini.open(sk::savedata);
-        sk::write(gm.ini, sk::fk_bonus_2, g.fk_bonus_2);
-        write_strawberries(gm.ini, g);
-        gm.ini.close();
+        save_pot_2(gm);
         if (all_set(g.ojitofresa)) {
             for (int k = 1; k <= 5; ++k) g.ojitofresa[k] = 0;
-            gm.ini.open(sk::savedata);
-            sk::write(gm.ini, sk::fk_bonus_2, g.fk_bonus_2);
-            write_strawberries(gm.ini, g);
-            gm.ini.close();
+            save_pot_2(gm);
         }
     }
 }
@@ -129,7 +130,7 @@ void obj_luzfinal::on_alarm(int n) {
     }
 }
 
-void obj_luzfinal::fields(engine::field_visitor& v) {
+void stopped_light::fields(engine::field_visitor& v) {
     v.num("premio", premio);
     v.num("menor", menor);
 }
@@ -150,11 +151,6 @@ void obj_luzfinalpremio::on_alarm(int n) {
     const fruit::pay p = fruit::pay_of(fruit::board(game()), premio, menor != 0, g.mt1, g.mt2);
     const double bet = g.frutapuesta[fruit::fruit_of(premio)];
     if (p.multiplier > 0 && bet > 0) g.ganado += bet * p.multiplier * g.moned;
-}
-
-void obj_luzfinalpremio::fields(engine::field_visitor& v) {
-    v.num("premio", premio);
-    v.num("menor", menor);
 }
 
 void FRESASCONT::on_create() {

@@ -58,9 +58,6 @@ void obj_go::on_create() {
     image_speed = 0;
 }
 
-void obj_go::on_held() { fruit::show_pressed(*this); }
-void obj_go::on_global_released() { image_index = 0; }
-
 void obj_go::on_released() {
     auto& gm = game();
     auto& g = gm.g;
@@ -95,10 +92,6 @@ void obj_go::on_released() {
 void obj_pasacreditos::on_create() {
     set_sprite("sfruta_creditos");
     image_speed = 0;
-    image_index = 0;
-    frames = 0;
-    repeats = 0;
-    step = 1;
 }
 
 // Moves up to `amount` coins one way while a win waits; never below 0 on the giving side.
@@ -130,11 +123,7 @@ void obj_pasacreditos::on_pressed() {
 }
 
 void obj_pasacreditos::on_held() {
-    if (frames < 5) {
-        frames += 1;
-        return;
-    }
-    frames = 1;
+    if (!repeat_due(5)) return;
     auto& gm = game();
     auto& g = gm.g;
     if (repeats < 9) {
@@ -148,16 +137,7 @@ void obj_pasacreditos::on_held() {
     move(step);
 }
 
-void obj_pasacreditos::on_global_released() {
-    image_index = 0;
-    frames = 0;
-    repeats = 0;
-    step = 1;
-}
-
 void obj_pasacreditos::fields(engine::field_visitor& v) {
+    hold_button::fields(v);
     v.num("idd", idd);
-    v.num("frames", frames);
-    v.num("repeats", repeats);
-    v.num("step", step);
 }
