@@ -259,4 +259,16 @@ TEST_F(front_door, a_balance_above_1e17_climbs_to_menu_pro_and_a_restart_keeps_l
     EXPECT_EQ(count("LEVEL >> Nivel"), 0u) << err;
 }
 
+// "SALIR" in the menu, then "SI": the game ends by itself, cleanly, with the balance and its
+// backup on disk.
+TEST_F(front_door, leaving_from_the_menu_ends_the_game_with_the_saves_written) {
+    fresh_folder("D", "[Usuario]\nName=\"Jugador\"\nID=\"7\"\n[save1]\nsaldo 1=1234\ntutorial_visto=1\n");
+    nlohmann::json s = play("60 tap 1135 2500\n100 tap 368 1594\n", "--room Menu --frames 400");
+    ASSERT_TRUE(s.is_object()) << err;
+    EXPECT_LT(s["frame"].get<double>(), 110);
+    EXPECT_EQ(s["room"], "Menu");
+    EXPECT_NE(save().find("saldo 1=1234"), std::string::npos) << save();
+    EXPECT_NE(slurp(dir / "D" / "savedata.bak").find("saldo 1=1234"), std::string::npos);
+}
+
 }  // namespace
