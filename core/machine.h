@@ -63,6 +63,11 @@ struct scoring_sheet {
     std::vector<int> wheel_steps{};                  // by hole id
 };
 
+// How a machine's holes show what they stand for (holes/hole_labels.cpp): the number they light
+// with the shared-line mark on holes 12 to 15, the Metro station, the Misterio identity, Cute's
+// numbers and marks, Halloween's colour lines, or Rock's tiles.
+enum class hole_label_style { none, numbers, stations, misterio, cute, halloween, rock };
+
 // The machine's range of prize flags (`respuesta`), the selector's progress.
 struct flag_range {
     int first = 0, last = 0;
@@ -141,6 +146,9 @@ struct machine_descriptor {
     std::function<bool(pinball_game&)> coin_value_locked{};
     // The scoring sheet (none on Poker and PAC, which score elsewhere).
     std::optional<scoring_sheet> sheet{};
+    hole_label_style labels = hole_label_style::none;
+    // The length of the number runs whose completion the holes hint (0: no run hints).
+    int run_window = 0;
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

@@ -3,26 +3,16 @@
 #include <array>
 
 #include "core/hueco.h"
+#include "core/machine.h"
 #include "holes/hole_art.h"
 #include "holes/system_tab.h"
 
 namespace {
 
-constexpr int mesa_halloween = 5, mesa_misterio = 13, mesa_metro = 16, mesa_poker = 17, mesa_cute = 20,
-              mesa_rock = 21;
+constexpr int mesa_halloween = 5;  // whose colour lines the scoring sheet gives
 
 hole_label label(const char* sprite, int frame, double scale = 0.8, int color = engine::c_white) {
     return hole_label{sprite, frame, scale, color};
-}
-
-// The machines whose holes 12 to 15 share one line and carry the numbers of the standard layout.
-bool shared_line_machine(int mesa) {
-    switch (mesa) {
-        case 1: case 2: case 3: case 4: case 15: case 18: case 19: case 23:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // Cute: numbered holes show their number, holes of line 11 the shared-line mark (frame 0) and
@@ -57,20 +47,23 @@ int halloween_colour(int idd) {
 }
 
 hole_label label_for(int mesa, int idd, double estado) {
-    if (mesa == mesa_poker) return {};
-    if (mesa == mesa_misterio) {
+    using S = hole_label_style;
+    const machine_descriptor* m = machine_of(mesa);
+    const S style = m ? m->labels : S::none;
+    if (style == S::none) return {};
+    if (style == S::misterio) {
         if (estado != 0 || idd < 1 || idd > 20) return {};
         return label("stablermisterio", idd - 1, 0.9);
     }
-    if (mesa == mesa_cute) return cute_label(idd);
+    if (style == S::cute) return cute_label(idd);
     if (idd < 1 || idd > 20) return {};
-    if (mesa == mesa_metro) return label("stablero_18", idd);
+    if (style == S::stations) return label("stablero_18", idd);
+    // Holes 12 to 15 share one line.
     const bool middle = idd >= 12 && idd <= 15;
-    if (mesa == mesa_halloween)
+    if (style == S::halloween)
         return middle ? label("stablero_bolas", 1) : label("stablero_bolas", 0, 0.8, halloween_colour(idd));
-    if (mesa == mesa_rock && middle) return label("rock_tile", idd - 12);
-    if (mesa == mesa_rock || shared_line_machine(mesa)) return label("stablero_18", middle ? 0 : layout_number(number_layout::standard, idd));
-    return {};
+    if (style == S::rock && middle) return label("rock_tile", idd - 12);
+    return label("stablero_18", middle ? 0 : layout_number(number_layout::standard, idd));
 }
 
 void draw_hole_label(engine::canvas& c, const hueco& h, double mesa) {

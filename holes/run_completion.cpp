@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/hueco.h"
+#include "core/machine.h"
 #include "core/table_hooks.h"
 #include "holes/system_tab.h"
 
@@ -19,14 +20,8 @@ bool lit(const globals& g, int n) { return g.Numinic[n] > 0; }
 }  // namespace
 
 int run_window(int mesa) {
-    switch (mesa) {
-        case 1: case 2: case 3: case 18:
-            return 4;
-        case 4: case 20: case 21:
-            return 5;
-        default:
-            return 0;
-    }
+    const machine_descriptor* m = machine_of(mesa);
+    return m ? m->run_window : 0;
 }
 
 int completable_windows(const globals& g, int number, int window) {

@@ -55,6 +55,8 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{alien_lines, number_layout::standard, after_row::nothing},
+    .labels = hole_label_style::numbers,
+    .run_window = 4,
 }};
 
 }  // namespace

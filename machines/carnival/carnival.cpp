@@ -51,6 +51,7 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{carnaval_lines, number_layout::none, after_row::clear, {}, carnaval_steps},
+    .labels = hole_label_style::numbers,
 }};
 
 }  // namespace

@@ -35,6 +35,8 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{cute_lines, number_layout::cute, after_row::clear_then_cute_runs},
+    .labels = hole_label_style::cute,
+    .run_window = 5,
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ const machine_registrar registered{with_gift_holes({
     .ghost_zeros = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{monkey_lines(), number_layout::none, after_row::nothing},
+    .labels = hole_label_style::numbers,
 })};
 
 }  // namespace

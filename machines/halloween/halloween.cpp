@@ -34,6 +34,7 @@ const machine_registrar registered{{
     .voices = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{halloween_lines, number_layout::standard, after_row::clear},
+    .labels = hole_label_style::halloween,
 }};
 
 }  // namespace

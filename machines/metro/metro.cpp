@@ -49,6 +49,7 @@ const machine_registrar registered{{
     .marks = stop_marks,
     .prizes = prizes(),
     .sheet = scoring_sheet{lines_777(), number_layout::none, after_row::nothing},
+    .labels = hole_label_style::stations,
 }};
 
 }  // namespace

@@ -28,6 +28,7 @@ const machine_registrar registered{{
     .shuffles_holes = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{misterio_lines, number_layout::none, after_row::nothing},
+    .labels = hole_label_style::misterio,
 }};
 
 }  // namespace

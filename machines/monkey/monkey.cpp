@@ -25,6 +25,8 @@ const machine_registrar registered{{
     .voices = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{monkey_lines(), number_layout::standard, after_row::runs_then_clear},
+    .labels = hole_label_style::numbers,
+    .run_window = 4,
 }};
 
 }  // namespace

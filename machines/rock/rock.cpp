@@ -60,6 +60,8 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{rock_lines, number_layout::standard, after_row::clear_then_cute_runs, rock_lamps},
+    .labels = hole_label_style::rock,
+    .run_window = 5,
 }};
 
 }  // namespace
