@@ -81,7 +81,7 @@ struct flag_spec {
 
 const std::vector<flag_spec>& flags() {
     static const std::vector<flag_spec> table = {
-        {"data-dir", "DIR", "a folder", "storage folder for the save files and the log (default: the app's own folder)",
+        {"data-dir", "DIR", "a folder", "storage folder for the save files and the log (default: the platform's per-user data folder)",
          [](options& o, const std::string& v) { return nonempty(v, o.data_dir); }},
         {"server", "URL", "an http:// or https:// address with a host", "the maker's web server address",
          [](options& o, const std::string& v) { return parse_url(v, o.server); }},

@@ -18,6 +18,10 @@ ENGINE_REGISTER_OBJECT(obj_modal_reward)
 
 namespace {
 
+// The texts of a box keep clear of its frames: an eighth of its width on each side.
+constexpr double text_room = 0.75;
+
+
 constexpr double lock_steps = 25;
 
 // Palette of the dialogs: a deep violet panel framed in gold, casino style.
@@ -259,7 +263,7 @@ void obj_modal_confirm::on_draw_gui(engine::canvas& c) {
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;
     const double s = 1.15;
-    c.text_ext(b.cx, b.top() + 0.36 * b.h, mensaje, -1, 0.85 * b.w / s, s, s, 0, engine::c_white, alpha_content);
+    c.text_ext(b.cx, b.top() + 0.36 * b.h, mensaje, -1, text_room * b.w / s, s, s, 0, engine::c_white, alpha_content);
     draw_button(c, L.confirm_si(), col_green, "SI");
     draw_button(c, L.confirm_no(), col_red, "NO");
 }
@@ -328,7 +332,7 @@ void obj_modal_input::on_draw_gui(engine::canvas& c) {
     modal_rect b = L.box(true);
     draw_backdrop(c);
     draw_panel(c, b, 3);
-    draw_title(c, b.cx, b.top() + 0.19 * b.h, titulo, 0.9 * b.w);
+    draw_title(c, b.cx, b.top() + 0.19 * b.h, titulo, text_room * b.w);
 
     modal_rect f = L.input_field();
     const double a = alpha_content;
@@ -435,14 +439,14 @@ void obj_modal_reward::on_draw_gui(engine::canvas& c) {
     modal_rect b = L.box(false);
     draw_backdrop(c);
     draw_panel(c, b, 3);
-    draw_title(c, b.cx, b.top() + 0.16 * b.h, titulo, 0.9 * b.w);
+    draw_title(c, b.cx, b.top() + 0.16 * b.h, titulo, text_room * b.w);
 
     const double a = alpha_content;
     c.state.font = "new_font";
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;
     const double ty = b.top() + (reward_type.empty() ? 0.42 : 0.37) * b.h;
-    const double limit = 0.88 * b.w;
+    const double limit = text_room * b.w;
     // One line when it fits, a little smaller if need be; wrapped otherwise.
     const double one_line = text_fit_scale(c.text_width(subtitulo), 1.05, 0.8, limit);
     if (c.text_width(subtitulo) * one_line <= limit) {

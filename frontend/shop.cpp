@@ -64,10 +64,15 @@ void bolitas_comprar::fields(engine::field_visitor& v) { v.num("prueba", prueba)
 
 void gui_tienda::on_draw(engine::canvas& c) {
     const auto keep = c.state;
-    c.state.font = "digits";
+    // The menus' own bold type, outlined dark like the balance's title over it.
+    c.state.font = "new_font";
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;
-    c.text(x + 4, y + title_offset + 5, "TIENDA DE PELOTAS", 1.3, 1.3, 0, engine::c_black, 0.6);
-    c.text(x, y + title_offset, "TIENDA DE PELOTAS", 1.3, 1.3, 0, engine::c_red, 1);
+    const double ty = y + title_offset, k = 1.25;
+    c.text(x + 4, ty + 6, "TIENDA DE PELOTAS", k, k, 0, engine::c_black, 0.6);
+    for (int dx = -3; dx <= 3; dx += 3)
+        for (int dy = -3; dy <= 3; dy += 3)
+            if (dx || dy) c.text(x + dx, ty + dy, "TIENDA DE PELOTAS", k, k, 0, engine::make_color_rgb(90, 0, 10), 1);
+    c.text(x, ty, "TIENDA DE PELOTAS", k, k, 0, engine::make_color_rgb(255, 72, 60), 1);
     c.state = keep;
 }

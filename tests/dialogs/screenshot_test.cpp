@@ -118,5 +118,29 @@ TEST_F(Screenshots, LongNoticeWraps) {
     shoot("offer_long", dialog({{250, 1490, "the video button", test::colour::green}}));
 }
 
+// The daily bonus's message and a long message keep a margin inside the panel's frames: no white
+// letter stands in the panel's outer eighth, left or right, over the text's rows.
+TEST_F(Screenshots, TextsKeepClearOfTheFrames) {
+    const std::pair<std::string, std::string> notes[] = {
+        {"BONUS DIARIO", "Mira un video y recibe 500 monedas"},
+        {"GANASTE", "Mira un video y gana 123.40Q y duplica tu premio ahora mismo"},
+    };
+    for (const auto& [title, text] : notes) {
+        for (auto* d : gm->each<obj_modal_reward>()) gm->destroy(*d);
+        step(1);
+        open_modal_reward(title, text, "daily");
+        shoot("margin", {});
+        const test::picture pic = test::read_png(std::filesystem::path(PINBALL_BUILD_DIR) / "dialog_shots" / "margin.png");
+        ASSERT_TRUE(pic.ok());
+        const modal_rect b = modal_layout{}.box(false);
+        int letters = 0;
+        for (int y = static_cast<int>(b.top() + 0.3 * b.h); y < b.top() + 0.5 * b.h; ++y)
+            for (double side : {b.left(), b.right() - b.w / 8})
+                for (int x = static_cast<int>(side + 30); x < side + b.w / 8 - 2; ++x)
+                    letters += pic.at(x, y).brightness() > 600;
+        EXPECT_EQ(letters, 0) << text;
+    }
+}
+
 }  // namespace
 }  // namespace dialogs_test
