@@ -10,10 +10,15 @@
 namespace dormant_art {
 
 inline constexpr std::string_view title_font = "fondo_titulo";
+// A texture group no room start loads: these pictures are painted when first drawn, so they add
+// nothing to the loading of the playable tables.
+inline constexpr const char* group = "TG_Dormidas";
+
+
 
 // A picture of `w` x `h` room pixels, drawn at the room's origin.
 inline engine::sprite_def room_picture(std::string name, int w, int h, std::function<void(engine::image&)> paint) {
-    return art::sprite(std::move(name), w, h, 0, 0, 1, "TG_Tableros", engine::mask_shape::none,
+    return art::sprite(std::move(name), w, h, 0, 0, 1, dormant_art::group, engine::mask_shape::none,
                        [paint = std::move(paint)](engine::image& img, int) { paint(img); });
 }
 
@@ -30,7 +35,7 @@ inline void felt(engine::image& img, double w, double h, engine::rgba top, engin
 
 // A brass pin (the pins of these rooms are drawn by the backdrop's object).
 inline const engine::sprite_def& pin_sprite = engine::register_sprite(art::sprite(
-    "s_punta_dormida", 24, 24, 12, 12, 1, "TG_Tableros", engine::mask_shape::none, [](engine::image& img, int) {
+    "s_punta_dormida", 24, 24, 12, 12, 1, dormant_art::group, engine::mask_shape::none, [](engine::image& img, int) {
         img.fill_circle(13, 13, 10, engine::rgba{0, 0, 0, 90});
         img.shaded_circle(12, 12, 9, engine::rgb(230, 190, 90));
     }));

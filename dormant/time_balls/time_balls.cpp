@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/hueco.h"
 #include "core/round_services.h"
+#include "dormant/dormant_art.h"
 #include "resources/art_kit.h"
 
 ENGINE_REGISTER_OBJECT(bola_tiempo)
@@ -101,7 +102,7 @@ namespace {
 
 constexpr int ball_size = 56;
 const engine::sprite_def& time_ball_sprite = engine::register_sprite(art::circle_sprite(
-    "s_bola_tiempo", ball_size, ball_size, ball_size / 2.0, ball_size / 2.0, 2, "TG_Tableros", ball_size / 2.0,
+    "s_bola_tiempo", ball_size, ball_size, ball_size / 2.0, ball_size / 2.0, 2, dormant_art::group, ball_size / 2.0,
     ball_size / 2.0, 20));
 
 // Frame 0 waiting (a pale blue glass ball with a clock face), frame 1 marked (glowing gold).
@@ -181,7 +182,7 @@ namespace {
 constexpr int clock_w = 150, clock_h = 150;
 // Frame 0 the clock hand (the clock drawn twice turns it on both faces the room's art shows).
 const engine::sprite_def& hand_sprite = engine::register_sprite(art::sprite(
-    "s_lluvia_aguja", clock_w, clock_h, clock_w / 2.0, clock_h / 2.0, 1, "TG_Tableros", engine::mask_shape::none,
+    "s_lluvia_aguja", clock_w, clock_h, clock_w / 2.0, clock_h / 2.0, 1, dormant_art::group, engine::mask_shape::none,
     [](engine::image& img, int) {
         const double c = clock_w / 2.0;
         img.fill_polygon({{c - 7, c + 12}, {c, c - 58}, {c + 7, c + 12}}, engine::rgb(200, 30, 40));

@@ -63,7 +63,7 @@ const engine::sprite_def& backdrop = engine::register_sprite(
 
 // A hole's rim with its number, one frame per hole number.
 const engine::sprite_def& rim = engine::register_sprite(art::sprite(
-    "s_hueco_tiempo", 130, 150, 65, 60, time_balls::holes + 1, "TG_Tableros", engine::mask_shape::none,
+    "s_hueco_tiempo", 130, 150, 65, 60, time_balls::holes + 1, dormant_art::group, engine::mask_shape::none,
     [](engine::image& img, int frame) {
         using engine::rgb;
         img.radial_gradient(65, 60, 64, rgb(120, 190, 255, 90), rgb(0, 0, 0, 0));
