@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -340,31 +341,43 @@ bool uses_number_labels(int mesa) { return mesa != 5 && mesa != 13 && mesa != 17
 
 }  // namespace
 
-const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa) {
-    // Looked up once per sprite and machine (the resource table never changes after start-up),
-    // then found without building a name: the holes ask for these in every frame.
-    struct entry {
-        std::string base;
-        std::array<const engine::sprite_def*, 32> by_mesa{};
-        std::array<bool, 32> known{};
-        const engine::sprite_def* plain = nullptr;
-    };
-    static std::vector<entry> cache;
-    entry* e = nullptr;
-    for (entry& c : cache)
-        if (c.base == base) e = &c;
-    if (!e) {
-        cache.push_back(entry{std::string(base), {}, {}, engine::find_sprite(base)});
-        e = &cache.back();
-    }
+namespace {
+
+// The sprites of one base name by machine, looked up once per machine (the resource table never
+// changes after start-up), then found without building a name: the holes ask in every frame.
+struct art_entry {
+    std::string base;
+    std::array<const engine::sprite_def*, 32> by_mesa{};
+    std::array<bool, 32> known{};
+    const engine::sprite_def* plain = nullptr;
+};
+
+// Entries never move once made, so a caller may keep one.
+art_entry& art_entry_of(std::string_view base) {
+    static std::deque<art_entry> cache;
+    for (art_entry& c : cache)
+        if (c.base == base) return c;
+    return cache.emplace_back(art_entry{std::string(base), {}, {}, engine::find_sprite(base)});
+}
+
+const engine::sprite_def* art_sprite(art_entry& e, double mesa) {
     const int m = static_cast<int>(mesa);
-    if (m != mesa || m < 0 || m >= 32) return e->plain;
-    if (!e->known[m]) {
+    if (m != mesa || m < 0 || m >= 32) return e.plain;
+    if (!e.known[m]) {
         const engine::sprite_def* s = nullptr;
         for (const look& l : looks)
-            if (l.mesa == m) s = engine::find_sprite(copy_name(base, l));
-        e->by_mesa[m] = s ? s : e->plain;
-        e->known[m] = true;
+            if (l.mesa == m) s = engine::find_sprite(copy_name(e.base, l));
+        e.by_mesa[m] = s ? s : e.plain;
+        e.known[m] = true;
     }
-    return e->by_mesa[m];
+    return e.by_mesa[m];
+}
+
+}  // namespace
+
+const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa) { return art_sprite(art_entry_of(base), mesa); }
+
+const engine::sprite_def* hole_sprite(double mesa) {
+    static art_entry& e = art_entry_of("shueco");
+    return art_sprite(e, mesa);
 }

@@ -19,3 +19,5 @@
 // The copy of sprite `base` painted for machine `mesa`, or `base` itself when the machine has
 // no look of its own; nullptr for an unknown sprite.
 const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa);
+// The hole itself ("shueco") of a machine, as hole_art_sprite("shueco", mesa), found without a name.
+const engine::sprite_def* hole_sprite(double mesa);

@@ -59,7 +59,7 @@ const std::vector<R>& rules() {
 }
 
 void draw(engine::canvas& c, pinball_game& game, const hueco& h, int f, double angle) {
-    if (const engine::sprite_def* s = hole_art_sprite("shueco", game.g.mesa))
+    if (const engine::sprite_def* s = hole_sprite(game.g.mesa))
         c.sprite(s, f, h.x, h.y, 1, 1, angle, engine::c_white, 1);
 }
 

@@ -22,7 +22,7 @@ void metro_regalos_generic(pinball_game& game, hueco& hole, engine::canvas& c,
     const int idd = static_cast<int>(hole.idd);
     if (idd != hole.idd || !metro_stop_marked(game.g, table, count, idd)) return;
     hole.rot_feik += 2;
-    c.sprite(hole_art_sprite("shueco", game.g.mesa), 4, hole.x, hole.y, 1, 1, hole.rot_feik, engine::c_white, 1);
+    c.sprite(hole_sprite(game.g.mesa), 4, hole.x, hole.y, 1, 1, hole.rot_feik, engine::c_white, 1);
 }
 
 void regalos_facil_metro(pinball_game& game, hueco& hole, engine::canvas& c) {

@@ -29,17 +29,6 @@ void round_cards(pinball_game& game) {
 
 void reset(pinball_game& game) { Poker_Reset(game); }
 
-// The card glows, in the order the table has always called them; each acts on its own card ids.
-void card_glows(pinball_game& game, hueco& h, engine::canvas& c) {
-    poker_1_7(game, h, c);
-    poker_2_7(game, h, c);
-    poker_3_7(game, h, c);
-    poker_4_7(game, h, c);
-    poker_5_7(game, h, c);
-    poker_7_7(game, h, c);
-    poker_6_7(game, h, c);
-}
-
 // The hole's alarm 3 catches its card.
 [[maybe_unused]] const bool plugged = [] {
     hooks().card_capture = [](hueco& hole) { poker_mark_card(game().g, static_cast<int>(hole.ide)); };
@@ -62,7 +51,7 @@ const machine_registrar registered{{
     .room_start = reset,
     .card_field = true,
     .ghost_zeros = true,
-    .hints = card_glows,
+    .hints = poker_card_hints,  // each card id belongs to one of the seven blocks
     .prizes = prize_table{},
 }};
 

@@ -80,6 +80,14 @@ double poker_card_flag(const globals& g, int suit, int rank) {
     return p.*flags[(suit - 1) * 13 + (rank - 1)];
 }
 
+std::uint64_t poker_held_cards(const globals& g) {
+    const poker_globals& p = g;
+    std::uint64_t held = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (p.*flags[i] == 1) held |= std::uint64_t{1} << i;
+    return held;
+}
+
 bool poker_mark_card(globals& g, int id) {
     const poker_card* c = poker_card_of(id);
     if (!c) return false;

@@ -2,6 +2,7 @@
 // The Poker deck: card ids 1..53 (27 the joker) as the card holes, card lamps and the free
 // card of a round know them, the rule that marks a card as held, the reset of the card state
 // and the free card.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ int poker_card_id(std::string_view name);
 // The card flag of a suit and rank (both in range), e.g. pijas_A for (1, 1).
 double& poker_card_flag(globals& g, int suit, int rank);
 double poker_card_flag(const globals& g, int suit, int rank);
+// The cards held (flag 1), one bit each in suit-major order (bit (suit - 1) * 13 + rank - 1).
+std::uint64_t poker_held_cards(const globals& g);
 
 // Marks card `id` as held: the joker sets `joker`; any other card not yet held sets its flag
 // and rank flag and counts in its suit and, for a bonus card, in `bonus_1`. A card already

@@ -20,12 +20,16 @@
     X(diamante_7) X(diamante_8) X(diamante_9) X(diamante_0) X(diamante_J) X(diamante_Q)          \
     X(diamante_K)
 
-// The glows of every card hole, worked out once a frame from the card state (the holes ask for
-// them in every frame), and again only when a card is marked or the cards are reset; not a
-// global of the game itself, so it is not dumped.
+// The glows of every card hole, worked out from the card state only when it changed: the holes
+// ask in every frame, the state is looked at once a frame (and again at once after a card is
+// marked or the cards are reset) and compared with the state the glows were worked out from.
+// Not a global of the game itself, so it is not dumped.
 struct poker_glow_cache {
-    std::int64_t frame = -1;      // the frame they were worked out for, -1 when out of date
-    std::int64_t workings = 0;    // how many times they were worked out
+    std::int64_t frame = -1;    // the frame the state was last looked at, -1 to look again
+    bool valid = false;         // false until the glows are first worked out
+    std::uint64_t held = 0;     // the state they were worked out from: the held cards, one bit each,
+    std::uint32_t others = 0;   // and the rank flags, the suits of four and the joker
+    std::int64_t workings = 0;  // how many times they were worked out
     std::array<int, 54> glows{};  // by card id
 };
 

@@ -55,15 +55,33 @@ int poker_card_glows_this_frame(pinball_game& game, int ide) {
     poker_glow_cache& cache = game.g.glow_cache;
     if (cache.frame != game.frame()) {
         cache.frame = game.frame();
-        ++cache.workings;
-        for (int id = 1; id <= 53; ++id) cache.glows[static_cast<std::size_t>(id)] = poker_card_glows(game.g, id);
+        // Everything the glows read, as bits: whatever wrote the card state (a catch, a reset, a
+        // loaded game), glows worked out from another state are never shown.
+        const globals& g = game.g;
+        const std::uint64_t held = poker_held_cards(g);
+        std::uint32_t others = 0;
+        for (int r = 1; r <= 13; ++r)
+            if (g.numero[static_cast<std::size_t>(r)] == 1) others |= 1u << (r - 1);
+        for (int s = 1; s <= 4; ++s)
+            if (g.color[static_cast<std::size_t>(s)] == 4) others |= 1u << (12 + s);
+        if (g.joker == 0) others |= 1u << 17;
+        if (g.joker == 1) others |= 1u << 18;
+        if (!cache.valid || held != cache.held || others != cache.others) {
+            cache.valid = true;
+            cache.held = held;
+            cache.others = others;
+            ++cache.workings;
+            for (int id = 1; id <= 53; ++id) cache.glows[static_cast<std::size_t>(id)] = poker_card_glows(g, id);
+        }
     }
     return cache.glows[static_cast<std::size_t>(ide)];
 }
 
+void poker_card_hints(pinball_game& game, hueco& hole, engine::canvas& c) { card_block(game, hole, c, 1, 53); }
+
 void brillando(pinball_game& game, hueco& hole, engine::canvas& c) {
     hole.rot_feik += 3;
-    c.sprite(hole_art_sprite("shueco", game.g.mesa), 1, hole.x, hole.y, 1, 1, hole.rot_feik, engine::c_white, 1);
+    c.sprite(hole_sprite(game.g.mesa), 1, hole.x, hole.y, 1, 1, hole.rot_feik, engine::c_white, 1);
 }
 
 void poker_1_7(pinball_game& game, hueco& hole, engine::canvas& c) { card_block(game, hole, c, 1, 8); }

@@ -12,12 +12,16 @@ struct globals;
 
 // How many glows the card `ide` shows with the current card state (0 for an id outside 1..53).
 int poker_card_glows(const globals& g, int ide);
-// The same as the holes ask for it: all 53 worked out at the first ask of a frame (or the first
-// after a card is marked), then read.
+// The same as the holes ask for it: all 53 worked out again only when the card state differs
+// from the one they were worked out from (looked at once a frame, and at once after a card is
+// marked or the cards are reset), otherwise read.
 int poker_card_glows_this_frame(pinball_game& game, int ide);
 
 // One glow on the calling hole.
 void brillando(pinball_game& game, hueco& hole, engine::canvas& c);
+
+// The glows of the calling hole's card, whichever block it is in: the seven below in one call.
+void poker_card_hints(pinball_game& game, hueco& hole, engine::canvas& c);
 
 void poker_1_7(pinball_game& game, hueco& hole, engine::canvas& c);  // card ids 1..8
 void poker_2_7(pinball_game& game, hueco& hole, engine::canvas& c);  // 9..15

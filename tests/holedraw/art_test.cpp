@@ -56,6 +56,8 @@ TEST(HoleArt, EveryMachinesHoleKeepsTheHolesGeometry) {
     }
     for (double mesa : {0.0, 14.0, 22.0, 12.5}) EXPECT_EQ(hole_art_sprite("shueco", mesa), base) << mesa;
     EXPECT_EQ(hole_art_sprite("no_such_sprite", 1), nullptr);
+    // The holes' own shortcut finds the same copies, whichever asked first.
+    for (double mesa : {0.0, 1.0, 12.5, 17.0, 23.0, 31.0, 32.0, -1.0}) EXPECT_EQ(hole_sprite(mesa), hole_art_sprite("shueco", mesa)) << mesa;
 }
 
 // Whole-hole frames cover the well; rings leave the base under them in sight; every frame is a

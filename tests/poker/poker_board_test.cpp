@@ -1,6 +1,7 @@
 // The card hints on the holes and the card lamps of the board, on the real Poker room.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "machines/poker/luz_poker.h"
@@ -102,18 +103,69 @@ TEST_F(PokerBoard, HolesTurnThreeDegreesAGlow) {
     }
 }
 
-// The 53 holes draw in every frame; their glows are worked out once for all of them, and again
-// at once when a card is caught.
-TEST_F(PokerBoard, GlowsAreWorkedOutOnceAFrame) {
+// The 53 holes draw in every frame; their glows are worked out again only when the card state
+// changed, at once when a card is caught within the frame.
+TEST_F(PokerBoard, GlowsAreWorkedOutOnlyWhenTheCardsChange) {
     h->run(1);
     const auto before = g().glow_cache.workings;
     h->run(10);
-    EXPECT_EQ(g().glow_cache.workings, before + 10);
+    EXPECT_EQ(g().glow_cache.workings, before);
     EXPECT_EQ(poker_card_glows_this_frame(gm(), id("flor_6")), 0);
     hold(g(), {"pijas_6"});
     EXPECT_EQ(poker_card_glows_this_frame(gm(), id("flor_6")), 1);
     EXPECT_EQ(poker_card_glows_this_frame(gm(), id("corazon_6")), 1);
-    EXPECT_EQ(g().glow_cache.workings, before + 11);
+    EXPECT_EQ(poker_card_glows_this_frame(gm(), id("pijas_6")), 0);
+    EXPECT_EQ(g().glow_cache.workings, before + 1);
+    h->run(5);
+    EXPECT_EQ(g().glow_cache.workings, before + 1);
+    // Marking a card already held changes nothing, so nothing is worked out again.
+    hold(g(), {"pijas_6"});
+    h->run(1);
+    EXPECT_EQ(g().glow_cache.workings, before + 1);
+}
+
+// Glows follow the card state however it was written (a catch, a reset, a loaded game writing
+// the flags themselves): from the next frame on every hole shows the glows of the state of the
+// moment, never those of an earlier one, and the hole turns by them.
+TEST_F(PokerBoard, NoStaleGlowsWhateverWroteTheCards) {
+    struct write_case {
+        const char* what;
+        std::function<void(globals&)> write;
+    };
+    const write_case writes[] = {
+        {"a catch", [](globals& gl) { poker_mark_card(gl, id("pijas_2")); }},
+        {"flags written by hand",
+         [](globals& gl) {
+             for (int r = 3; r <= 5; ++r) {
+                 poker_card_flag(gl, 2, r) = 1;
+                 gl.numero[static_cast<std::size_t>(r)] = 1;
+             }
+             gl.color[2] = 3;
+         }},
+        {"a flush count written by hand", [](globals& gl) { gl.color[2] = 4; }},
+        {"the joker written by hand", [](globals& gl) { gl.joker = 1; }},
+        {"a reset", [](globals& gl) { Poker_Reset(gl); }},
+        {"the joker taken back by hand", [](globals& gl) { gl.joker = 0; }},
+        {"one rank flag cleared by hand",
+         [](globals& gl) {
+             poker_mark_card(gl, id("pijas_2"));
+             poker_mark_card(gl, id("flor_3"));
+             poker_mark_card(gl, id("corazon_4"));
+             poker_mark_card(gl, id("diamante_5"));
+             gl.numero[4] = 0;
+         }},
+    };
+    h->run(1);
+    for (const write_case& w : writes) {
+        w.write(g());
+        h->run(1);
+        for (int card = 1; card <= 53; ++card)
+            ASSERT_EQ(poker_card_glows_this_frame(gm(), card), poker_card_glows(g(), card)) << w.what << ", card " << card;
+        hueco* six = card_hole("corazon_6");
+        six->rot_feik = 0;
+        h->run(1);
+        EXPECT_DOUBLE_EQ(six->rot_feik, 3 * poker_card_glows(g(), id("corazon_6"))) << w.what;
+    }
 }
 
 TEST_F(PokerBoard, LampsAreDarkForSixtyFramesThenFollowTheCards) {
