@@ -43,9 +43,12 @@ void anuncio::on_destroy() { goto_room_safe(game(), front::menu); }
 
 void anuncio::on_draw(engine::canvas& c) {
     const engine::sprite_def* pic = engine::find_sprite("sanuncio");
-    c.sprite(pic, 0, 0, 0, 5, 20, 0, engine::c_black, 1);
+    // A plain black ground under the fading picture: no stretched tile edge shows through.
+    c.rect(0, 0, engine::runtime::gui_width, engine::runtime::gui_height, engine::c_black, 1, false);
+    if (!pic) return;
+    const double sx = tile_w / pic->width, sy = tile_h / pic->height;
     for (int f = 0; f < 8; ++f)
-        c.sprite(pic, f, (f % 2) * 600, (f / 2) * 644, picture_scale, picture_scale, 0, engine::c_white, alpha_feik);
+        c.sprite(pic, f, (f % 2) * tile_w, (f / 2) * tile_h, sx, sy, 0, engine::c_white, alpha_feik);
 }
 
 void anuncio::on_draw_gui(engine::canvas& c) {

@@ -7,7 +7,9 @@
 class anuncio : public engine::instance {
     ENGINE_OBJECT(anuncio)
 public:
-    static constexpr double picture_scale = 1.298701298701299;
+    // The picture's eight tiles, two across and four down; each fills its cell exactly, so no
+    // row is drawn twice (a seam while the picture fades in).
+    static constexpr double tile_w = 600, tile_h = 644;
     static constexpr double min_steps = 30;  // releases before this are ignored
 
     double alpha_feik = 0;  // the picture's opacity
