@@ -135,6 +135,8 @@ void premios_poker(globals& g) {
 
 void poker_premio_jaja::on_create() {
     set_sprite("s_poker_premio_jaja");
+    x = away;
+    y = away;
     image_index = 7;
     image_speed = 0;
 }
@@ -173,6 +175,7 @@ const machine_registrar registered{{
     .rule = ball_rule{4, 5, false},
     .flags = flag_range{99, 108},
     .settle_before = [](pinball_game& game) { premios_poker(game.g); },
+    .card_field = true,
     .score_landing = card_board::catch_card,
     .prizes = prizes(),
 }};
