@@ -42,6 +42,7 @@ void register_machine(machine_descriptor d) {
         d.prizes->mesa = d.mesa;
         d.prizes->machine = d.name.data();
     }
+    if (d.drawing) d.drawing->mesa = d.mesa;
     r.store.push_back(std::move(d));
     const machine_descriptor* added = &r.store.back();
     r.by_mesa.insert(std::upper_bound(r.by_mesa.begin(), r.by_mesa.end(), added,
@@ -56,6 +57,14 @@ void register_machine(machine_descriptor d) {
         if (r.at_number.size() <= slot) r.at_number.resize(slot + 1);
         r.at_number[slot] = added;
     }
+}
+
+std::array<int, 15> line_thresholds(std::initializer_list<threshold_span> spans) {
+    std::array<int, 15> t;
+    t.fill(-1);
+    for (const threshold_span& s : spans)
+        for (int k = s.first; k <= s.last; ++k) t[static_cast<std::size_t>(k)] = s.t;
+    return t;
 }
 
 const std::vector<const machine_descriptor*>& machines() { return reg().by_mesa; }

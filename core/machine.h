@@ -3,7 +3,9 @@
 // the machine's own folder (machines/<name>/, dormant/<name>/) from a static registrar. core/
 // asks the descriptor of the current `mesa` instead of branching on machine numbers. Hooks are
 // optional: an empty one means the machine has nothing of its own there.
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,24 @@ struct scoring_sheet {
 // with the shared-line mark on holes 12 to 15, the Metro station, the Misterio identity, Cute's
 // numbers and marks, Halloween's colour lines, or Rock's tiles.
 enum class hole_label_style { none, numbers, stations, misterio, cute, halloween, rock };
+
+// What a machine's holes draw (holes/hueco_draw.cpp).
+struct hole_drawing_rule {
+    int mesa = 0;                // filled in from the descriptor
+    int hint_limit = 0;          // hints show while fewer balls than this have settled
+    bool bonus_mark = false;     // the random-bonus mark
+    bool run_hint_base = true;   // the base of an empty hole may be the run hint
+    std::array<int, 15> threshold{};  // line 1..14: the count one short of paying, -1 none
+    // The machine's own layer; `shuffle`: the holes shuffle their ids, so they draw their plain
+    // look, the one-short ring and their label only.
+    enum layer_t { none, gift_marks, stop_marks, card_glows, jackpot_hints, wheel_target, shuffle } layer = none;
+};
+// Lines `first`..`last` stand one short of paying at count `t`.
+struct threshold_span {
+    int first, last, t;
+};
+// The thresholds of a rule: -1 (none) but for the spans given.
+std::array<int, 15> line_thresholds(std::initializer_list<threshold_span> spans);
 
 // The machine's range of prize flags (`respuesta`), the selector's progress.
 struct flag_range {
@@ -149,6 +169,8 @@ struct machine_descriptor {
     hole_label_style labels = hole_label_style::none;
     // The length of the number runs whose completion the holes hint (0: no run hints).
     int run_window = 0;
+    // What the holes draw (none: they draw nothing, as on PAC and the dormant machines).
+    std::optional<hole_drawing_rule> drawing{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

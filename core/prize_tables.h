@@ -38,7 +38,7 @@ struct prize_row {
 struct prize_table {
     int mesa = 0;
     const char* machine = "";
-    std::vector<prize_row> rows;
+    std::vector<prize_row> rows{};
     bool first_row_only = false;  // the card board pays its best hand alone
     bool pac_shot = false;        // PAC settles each shot by its streak (below)
 };

@@ -18,45 +18,10 @@ namespace {
     return true;
 }();
 
-constexpr int mesa_misterio = 13;
-constexpr int misterio_hint_limit = 7;
-
 // Frames of `shueco`.
 enum frame { empty = 0, taken = 1, glow = 1, one_short_ring = 2, bonus = 3, gift = 4, run_hint = 5 };
 
-struct span {
-    int first, last, t;
-};
-std::array<int, 15> thresholds(std::initializer_list<span> spans) {
-    std::array<int, 15> t;
-    t.fill(-1);
-    for (const span& s : spans)
-        for (int k = s.first; k <= s.last; ++k) t[k] = s.t;
-    return t;
-}
-
 using R = hole_drawing_rule;
-
-// Thresholds: one less than the count at which the machine's prize table pays the line.
-const std::vector<R>& rules() {
-    static const std::vector<R> r = {
-        {1, 5, false, true, thresholds({{1, 9, 3}}), R::none},                                     // Monkey
-        {2, 6, false, true, thresholds({{1, 9, 3}}), R::none},                                     // Jungle
-        {3, 7, true, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::none},                           // 777
-        {4, 8, true, true, thresholds({{1, 8, 4}, {9, 9, 3}, {10, 10, 5}}), R::none},              // Payaso
-        {5, 9, true, true, thresholds({{1, 8, 4}, {9, 9, 3}, {11, 14, 3}}), R::none},              // Halloween
-        {13, misterio_hint_limit, false, false, thresholds({{1, 5, 3}}), R::none},                 // Misterio
-        {15, 5, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::gift_marks},                   // Dracula
-        {16, 7, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::stop_marks},                   // Metro
-        {17, 8, false, true, thresholds({}), R::card_glows},                                       // Poker
-        {18, 11, false, true, thresholds({{1, 1, 3}}), R::none},                                   // Alien
-        {19, 7, false, true, thresholds({{1, 8, 4}, {9, 9, 3}}), R::gift_marks},                   // Dinosaurs
-        {20, 9, true, true, thresholds({{1, 12, 4}, {13, 13, 5}}), R::none},                       // Cute
-        {21, 10, true, true, thresholds({{1, 4, 7}, {9, 9, 5}}), R::jackpot_hints},                // Rock
-        {23, 8, false, false, thresholds({{1, 4, 4}, {5, 5, 3}, {6, 6, 5}}), R::wheel_target},     // Carnaval
-    };
-    return r;
-}
 
 void draw(engine::canvas& c, pinball_game& game, const hueco& h, int f, double angle) {
     if (const engine::sprite_def* s = hole_sprite(game.g.mesa))
@@ -149,10 +114,11 @@ const std::vector<jackpot_lamp>& rock_lamps(int idd) {
     return idd >= 1 && idd <= 20 ? rows[idd] : none;
 }
 
-void misterio_draw(pinball_game& game, hueco& h, engine::canvas& c) {
+// Holes that shuffle their ids: the plain look, the one-short ring, the label.
+void shuffle_draw(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
     state_frame(c, game, h);
     if (h.estado != 0) return;
-    if (game.g.bolas < misterio_hint_limit && one_short(game.g, mesa_misterio, static_cast<int>(h.idd)))
+    if (game.g.bolas < rule.hint_limit && one_short(game.g, rule.mesa, static_cast<int>(h.idd)))
         spin(c, game, h, one_short_ring);
     draw_hole_label(c, h, game.g.mesa);
 }
@@ -160,9 +126,8 @@ void misterio_draw(pinball_game& game, hueco& h, engine::canvas& c) {
 }  // namespace
 
 const hole_drawing_rule* hole_drawing_rule_of(int mesa) {
-    for (const R& r : rules())
-        if (r.mesa == mesa) return &r;
-    return nullptr;
+    const machine_descriptor* m = machine_of(mesa);
+    return m && m->drawing ? &*m->drawing : nullptr;
 }
 
 bool one_short(const globals& g, int mesa, int idd) {
@@ -222,8 +187,8 @@ void hueco_draw(pinball_game& game, hueco& h, engine::canvas& c) {
     const int m = static_cast<int>(mesa);
     const R* rule = m == mesa ? hole_drawing_rule_of(m) : nullptr;
     if (!rule) return;
-    if (m == mesa_misterio) {
-        misterio_draw(game, h, c);
+    if (rule->layer == R::shuffle) {
+        shuffle_draw(game, h, c, *rule);
         return;
     }
     main_layer(game, h, c, *rule);

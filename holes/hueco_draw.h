@@ -9,23 +9,15 @@
 // `rot_feik` and, on Dracula and Dinosaurs, the gift-hole mark `sisoyjaja` that the landing reads.
 #include <array>
 
+#include "core/machine.h"
 #include "engine/canvas.h"
 
 class pinball_game;
 class hueco;
 struct globals;
 
-// What a machine's holes draw.
-struct hole_drawing_rule {
-    int mesa = 0;
-    int hint_limit = 0;          // hints show while fewer balls than this have settled
-    bool bonus_mark = false;     // the random-bonus mark (777, Payaso, Halloween, Cute, Rock)
-    bool run_hint_base = true;   // the base of an empty hole may be the run hint (not on Carnaval)
-    std::array<int, 15> threshold{};  // line 1..14: the count one short of paying, -1 none
-    enum layer_t { none, gift_marks, stop_marks, card_glows, jackpot_hints, wheel_target } layer = none;
-};
 
-// The rule of a machine, nullptr for a machine whose holes draw nothing (PAC, the dormant ones).
+// The rule of a machine (its descriptor's), nullptr for a machine whose holes draw nothing (PAC, the dormant ones).
 const hole_drawing_rule* hole_drawing_rule_of(int mesa);
 
 // Whether one of the prize lines that hole `idd` raises stands exactly one short of paying.

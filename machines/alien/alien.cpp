@@ -57,6 +57,7 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{alien_lines, number_layout::standard, after_row::nothing},
     .labels = hole_label_style::numbers,
     .run_window = 4,
+    .drawing = hole_drawing_rule{.hint_limit = 11, .threshold = line_thresholds({{1, 1, 3}})},
 }};
 
 }  // namespace

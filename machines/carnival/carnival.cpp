@@ -52,6 +52,10 @@ const machine_registrar registered{{
     .prizes = prizes(),
     .sheet = scoring_sheet{carnaval_lines, number_layout::none, after_row::clear, {}, carnaval_steps},
     .labels = hole_label_style::numbers,
+    .drawing = hole_drawing_rule{.hint_limit = 8,
+                                 .run_hint_base = false,
+                                 .threshold = line_thresholds({{1, 4, 4}, {5, 5, 3}, {6, 6, 5}}),
+                                 .layer = hole_drawing_rule::wheel_target},
 }};
 
 }  // namespace

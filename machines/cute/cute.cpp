@@ -37,6 +37,9 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{cute_lines, number_layout::cute, after_row::clear_then_cute_runs},
     .labels = hole_label_style::cute,
     .run_window = 5,
+    .drawing = hole_drawing_rule{.hint_limit = 9,
+                                 .bonus_mark = true,
+                                 .threshold = line_thresholds({{1, 12, 4}, {13, 13, 5}})},
 }};
 
 }  // namespace

@@ -23,6 +23,9 @@ const machine_registrar registered{with_gift_holes({
     .prizes = prizes(),
     .sheet = scoring_sheet{monkey_lines(), number_layout::none, after_row::nothing},
     .labels = hole_label_style::numbers,
+    .drawing = hole_drawing_rule{.hint_limit = 7,
+                                 .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}}),
+                                 .layer = hole_drawing_rule::gift_marks},
 })};
 
 }  // namespace

@@ -35,6 +35,9 @@ const machine_registrar registered{{
     .prizes = prizes(),
     .sheet = scoring_sheet{halloween_lines, number_layout::standard, after_row::clear},
     .labels = hole_label_style::halloween,
+    .drawing = hole_drawing_rule{.hint_limit = 9,
+                                 .bonus_mark = true,
+                                 .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}, {11, 14, 3}})},
 }};
 
 }  // namespace

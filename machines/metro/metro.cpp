@@ -50,6 +50,9 @@ const machine_registrar registered{{
     .prizes = prizes(),
     .sheet = scoring_sheet{lines_777(), number_layout::none, after_row::nothing},
     .labels = hole_label_style::stations,
+    .drawing = hole_drawing_rule{.hint_limit = 7,
+                                 .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}}),
+                                 .layer = hole_drawing_rule::stop_marks},
 }};
 
 }  // namespace

@@ -29,6 +29,10 @@ const machine_registrar registered{{
     .prizes = prizes(),
     .sheet = scoring_sheet{misterio_lines, number_layout::none, after_row::nothing},
     .labels = hole_label_style::misterio,
+    .drawing = hole_drawing_rule{.hint_limit = 7,
+                                 .run_hint_base = false,
+                                 .threshold = line_thresholds({{1, 5, 3}}),
+                                 .layer = hole_drawing_rule::shuffle},
 }};
 
 }  // namespace

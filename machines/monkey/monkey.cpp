@@ -27,6 +27,7 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{monkey_lines(), number_layout::standard, after_row::runs_then_clear},
     .labels = hole_label_style::numbers,
     .run_window = 4,
+    .drawing = hole_drawing_rule{.hint_limit = 5, .threshold = line_thresholds({{1, 9, 3}})},
 }};
 
 }  // namespace

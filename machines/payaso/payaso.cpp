@@ -96,6 +96,9 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{payaso_lines, number_layout::standard, after_row::runs_then_clear},
     .labels = hole_label_style::numbers,
     .run_window = 5,
+    .drawing = hole_drawing_rule{.hint_limit = 8,
+                                 .bonus_mark = true,
+                                 .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}, {10, 10, 5}})},
 }};
 
 }  // namespace

@@ -53,6 +53,9 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .hints = poker_card_hints,  // each card id belongs to one of the seven blocks
     .prizes = prize_table{},
+    .drawing = hole_drawing_rule{.hint_limit = 8,
+                                 .threshold = line_thresholds({}),
+                                 .layer = hole_drawing_rule::card_glows},
 }};
 
 }  // namespace

@@ -62,6 +62,10 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{rock_lines, number_layout::standard, after_row::clear_then_cute_runs, rock_lamps},
     .labels = hole_label_style::rock,
     .run_window = 5,
+    .drawing = hole_drawing_rule{.hint_limit = 10,
+                                 .bonus_mark = true,
+                                 .threshold = line_thresholds({{1, 4, 7}, {9, 9, 5}}),
+                                 .layer = hole_drawing_rule::jackpot_hints},
 }};
 
 }  // namespace

@@ -27,6 +27,9 @@ const machine_registrar registered{{
     .sheet = scoring_sheet{lines_777(), number_layout::standard, after_row::runs_then_clear},
     .labels = hole_label_style::numbers,
     .run_window = 4,
+    .drawing = hole_drawing_rule{.hint_limit = 7,
+                                 .bonus_mark = true,
+                                 .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}})},
 }};
 
 }  // namespace
