@@ -3,7 +3,8 @@ the gift pieces (gift lamps over the holes, gift-line rings, the three bonus ree
 import table_kit as K
 
 ROOM = "Pinball_Dracula"
-VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), offset=45)
+VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS),
+               pitch=155, offset=8, top_rows=[910, 1040, 1170], between=[3, 2])
 
 
 def layout(variant=None):
