@@ -1126,9 +1126,10 @@ constexpr theme themes[] = {
      rgb(2, 6, 18), rgb(40, 60, 84), rgb(90, 255, 140), rgb(190, 255, 210), rgb(90, 255, 140), rgb(4, 10, 20),
      rgb(130, 255, 130), rgb(0, 60, 20), rgb(14, 24, 40), rgb(70, 200, 120), rgb(170, 255, 200), space_back,
      space_field, ufo_emblem, space_plate},
+    // Bright sandstone under a volcano's glow: dark pins and lava-red trim stand out on it.
     {"s_Mesa_Dinosaurs", "Pinball_Dinosaurs", "DINOSAURIOS", "", rgb(250, 150, 70), rgb(130, 46, 22),
-     rgb(206, 166, 104), rgb(146, 104, 62), rgb(112, 100, 88), rgb(240, 220, 170), rgb(92, 70, 52),
-     rgb(255, 150, 60), rgb(70, 50, 36), rgb(250, 236, 200), rgb(90, 50, 20), rgb(80, 62, 48), rgb(200, 170, 120),
+     rgb(240, 208, 138), rgb(206, 152, 80), rgb(128, 46, 22), rgb(255, 170, 60), rgb(56, 32, 18),
+     rgb(255, 140, 40), rgb(64, 26, 12), rgb(255, 214, 90), rgb(100, 24, 0), rgb(72, 30, 14), rgb(255, 160, 60),
      rgb(255, 240, 210), dino_back, dino_field, dino_emblem, dino_plate},
     {"s_Mesa_Cute", "Pinball_Cute", "ADORABLE", "", rgb(255, 200, 226), rgb(214, 190, 255), rgb(255, 238, 246),
      rgb(236, 226, 255), rgb(170, 140, 230), rgb(255, 150, 200), rgb(240, 110, 170), rgb(255, 160, 210),
