@@ -295,7 +295,7 @@ void paint_cell(image& im, const lamp_theme& t, const legend_mark& m, double z) 
     im.fill_circle(m.x, m.y, m.w, mix(rgb(8, 8, 12), c, 0.12));
     im.stroke_circle(m.x, m.y, m.w, 2 * z, with_alpha(c, 100));
     // Dark, the number still reads plainly on its socket; lit, the lamp's disc covers it.
-    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), with_alpha(c, 170), 1, 1.5 * z, rgba{0, 0, 0, 160});
+    fit_text(im, m.x, m.y + z, m.text, mark_text(m, z), with_alpha(c, 205), 1, 1.5 * z, rgba{0, 0, 0, 160});
 }
 
 void paint_pill(image& im, const legend_mark& m, double z) {
