@@ -58,9 +58,9 @@ void paint_level(image& im, int f) {
     im.fill_round_rect(2, 2, tile_w - 4, tile_h - 4, 14, lit ? shade(g, 0.35) : rgb(10, 12, 34));
     im.stroke_round_rect(3, 3, tile_w - 6, tile_h - 6, 13, lit ? 4 : 2, lit ? g : shade(maze, 0.55));
     kit::ghost(im, 34, 40, 42, lit ? g : shade(g, 0.3));
-    im.text(92, 36, std::to_string(level), "Monster", 40, lit ? rgb(255, 255, 255) : rgb(70, 74, 110), 1, 1, 2,
+    im.text(92, 36, std::to_string(level), "Monster", 40, lit ? rgb(255, 255, 255) : rgb(120, 126, 170), 1, 1, 2,
             rgb(0, 0, 0));
-    im.text(tile_w / 2.0, 80, "x" + std::to_string(2 * level), "Monster", 26, lit ? dot : rgb(80, 78, 60), 1, 1, 2,
+    im.text(tile_w / 2.0, 80, "x" + std::to_string(2 * level), "Monster", 30, lit ? dot : rgb(150, 146, 110), 1, 1, 2,
             rgb(0, 0, 0));
 }
 
@@ -70,10 +70,10 @@ void paint_jackpot(image& im, int f) {
     const bool lit = f == 0;
     im.fill_round_rect(2, 2, jack_w - 4, tile_h - 4, 16, lit ? rgb(120, 40, 0) : rgb(14, 10, 20));
     im.stroke_round_rect(3, 3, jack_w - 6, tile_h - 6, 15, lit ? 5 : 2, lit ? rgb(255, 160, 30) : rgb(90, 60, 30));
-    kit::cherries(im, 36, 50, lit ? 42 : 36);
-    if (!lit) im.fill_circle(36, 50, 26, rgb(14, 10, 20, 170));
-    im.text(114, 32, "JACKPOT", "Monster", 22, lit ? rgb(255, 255, 255) : rgb(90, 80, 70), 1, 1, 2, rgb(0, 0, 0));
-    im.text(114, 68, "x999", "Monster", 32, lit ? dot : rgb(90, 80, 50), 1, 1, 2, rgb(0, 0, 0));
+    kit::cherries(im, 28, 52, lit ? 38 : 32);
+    if (!lit) im.fill_circle(28, 52, 22, rgb(14, 10, 20, 170));
+    im.text(112, 32, "JACKPOT", "Monster", 27, lit ? rgb(255, 255, 255) : rgb(160, 146, 130), 1, 1, 2, rgb(0, 0, 0));
+    im.text(112, 68, "x999", "Monster", 32, lit ? dot : rgb(160, 146, 100), 1, 1, 2, rgb(0, 0, 0));
 }
 
 // ---- a streak lamp, 70 x 70: pac-man eating; frames 0..4 lit (bigger mouth each), 5..9 dark
@@ -85,7 +85,7 @@ void paint_streak(image& im, int f) {
     im.fill_circle(c, c, c - 5, lit ? rgb(70, 55, 0) : rgb(8, 10, 28));
     im.stroke_circle(c, c, c - 5, 3, lit ? dot : shade(maze, 0.45));
     kit::chomper(im, c, c, c - 14, 40, 0, lit ? dot : rgb(45, 42, 30));
-    im.text(c - 4, c - 12, std::to_string(f % 5 + 1), "Monster", 22, lit ? rgb(30, 15, 0) : rgb(90, 90, 110), 1, 1);
+    im.text(c - 4, c - 12, std::to_string(f % 5 + 1), "Monster", 28, lit ? rgb(30, 15, 0) : rgb(140, 140, 170), 1, 1);
 }
 
 const bool registered = [] {
@@ -125,7 +125,7 @@ void control_pacos::on_draw(engine::canvas& c) {
         if (streak) c.sprite(streak, 5 + (static_cast<int>(l->luz_interna) + 4) % 5, l->x, l->y);
         if (l->x < streak_x) streak_x = l->x, streak_y = l->y;
     }
-    if (level_x < 1e9) c.text(level_x - 60, level_y - 74, "NIVEL   (premio x racha)", 0.8, 0.8, 0, engine::c_yellow, 1);
-    if (streak_x < 1e9) c.text(streak_x - 42, streak_y - 62, "RACHA", 0.8, 0.8, 0, engine::c_yellow, 1);
+    if (level_x < 1e9) c.text(level_x - 60, level_y - 74, "NIVEL   (premio x racha)", 1, 1, 0, engine::c_yellow, 1);
+    if (streak_x < 1e9) c.text(streak_x - 42, streak_y - 62, "RACHA", 1, 1, 0, engine::c_yellow, 1);
     c.state = saved;
 }
