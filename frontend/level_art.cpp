@@ -123,15 +123,7 @@ void paint_backdrop_tile(image& im, int f) {
     }
     const int ox = static_cast<int>(std::lround((tile % 2) * level_look::backdrop_cell_w * k));
     const int oy = static_cast<int>(std::lround((tile / 2) * level_look::backdrop_cell_h * k));
-    auto& dst = im.pixels();
-    const auto& sp = whole.pixels();
-    for (int y = 0; y < im.height(); ++y) {
-        const int sy = std::min(oy + y, whole.height() - 1);
-        for (int x = 0; x < im.width(); ++x) {
-            const int sx = std::min(ox + x, whole.width() - 1);
-            dst[static_cast<std::size_t>(y) * im.width() + x] = sp[static_cast<std::size_t>(sy) * whole.width() + sx];
-        }
-    }
+    art::cut_tile(im, whole, ox, oy);
 }
 
 void stars_row(image& im, double cx, double cy, int n, double r, rgba c) {

@@ -550,16 +550,7 @@ void paint_welcome_tile(image& im, int f) {
         cache.k = k;
     }
     const int ox = static_cast<int>(std::lround((f % 2) * 600 * k)), oy = static_cast<int>(std::lround((f / 2) * 644 * k));
-    const image& src = cache.whole;
-    auto& dst = im.pixels();
-    const auto& sp = src.pixels();
-    for (int y = 0; y < im.height(); ++y) {
-        const int sy = std::min(oy + y, src.height() - 1);
-        for (int x = 0; x < im.width(); ++x) {
-            const int sx = std::min(ox + x, src.width() - 1);
-            dst[static_cast<std::size_t>(y) * im.width() + x] = sp[static_cast<std::size_t>(sy) * src.width() + sx];
-        }
-    }
+    art::cut_tile(im, cache.whole, ox, oy);
 }
 
 // ================================================================ registration

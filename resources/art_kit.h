@@ -2,8 +2,10 @@
 // What every painter of the game's art starts from: the sprite's box, origin, frames, texture
 // group and touch mask in one call, and the star outline that every layer's art draws. The other
 // drawing motifs are in tables/art_kit.h.
-#include <functional>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -53,6 +55,21 @@ inline std::vector<engine::pt> star(double cx, double cy, double r_out, double r
         v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
     }
     return v;
+}
+
+// Fills `tile` with the pixels of `whole` from pixel (ox, oy) on, one to one: the way a picture
+// painted whole is cut into the frames of a sprite. Past the picture's edge its last row and column
+// are repeated.
+inline void cut_tile(engine::image& tile, const engine::image& whole, int ox, int oy) {
+    auto& dst = tile.pixels();
+    const auto& sp = whole.pixels();
+    for (int y = 0; y < tile.height(); ++y) {
+        const int sy = std::min(oy + y, whole.height() - 1);
+        for (int x = 0; x < tile.width(); ++x) {
+            const int sx = std::min(ox + x, whole.width() - 1);
+            dst[static_cast<std::size_t>(y) * tile.width() + x] = sp[static_cast<std::size_t>(sy) * whole.width() + sx];
+        }
+    }
 }
 
 }  // namespace art

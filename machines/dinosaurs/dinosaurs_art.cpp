@@ -51,10 +51,6 @@ void amber(image& im, double cx, double cy, double s) {
     im.fill_ellipse(cx - s * 0.2, cy - s * 0.25, s * 0.2, s * 0.12, rgb(255, 230, 160));
 }
 
-void seven(image& im, double cx, double cy, double s) {
-    im.text(cx, cy + 2, "7", "Monster", s * 2.3, rgb(40, 160, 50), 1, 1, 4, rgb(250, 215, 90));
-}
-
 void meteor(image& im, double cx, double cy, double s) {
     im.line(cx + s * 0.9, cy - s * 0.9, cx, cy, s * 0.35, rgb(255, 170, 40, 180));
     im.fill_circle(cx - s * 0.1, cy + s * 0.1, s * 0.5, rgb(90, 85, 80));
@@ -72,7 +68,7 @@ void symbol(image& im, int k, double cx, double cy, double s) {
         case 5: amber(im, cx, cy, s); break;
         case 6: kit::sauropod(im, cx, cy + s * 0.2, s * 1.7, rgb(70, 150, 60), false); break;
         case 7: kit::coin(im, cx, cy, s * 0.85); break;
-        case 8: seven(im, cx, cy, s); break;
+        case 8: gift_art::seven(im, cx, cy, s, rgb(40, 160, 50), rgb(250, 215, 90)); break;
         default: meteor(im, cx, cy, s); break;
     }
 }

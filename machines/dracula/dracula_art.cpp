@@ -10,10 +10,6 @@ using engine::image;
 using engine::rgb;
 namespace kit = tables::kit;
 
-void seven(image& im, double cx, double cy, double s, engine::rgba fill, engine::rgba line) {
-    im.text(cx, cy + 2, "7", "Monster", s * 2.3, fill, 1, 1, 4, line);
-}
-
 void skull(image& im, double cx, double cy, double s) {
     im.fill_circle(cx, cy - s * 0.15, s * 0.75, rgb(235, 230, 215));
     im.fill_round_rect(cx - s * 0.42, cy + s * 0.3, s * 0.84, s * 0.45, 6, rgb(235, 230, 215));
@@ -55,7 +51,7 @@ void symbol(image& im, int k, double cx, double cy, double s) {
         case 5: kit::heart(im, cx, cy, s * 1.6, rgb(210, 20, 40)); break;
         case 6: kit::diamond(im, cx, cy, s * 1.6, rgb(190, 20, 60)); break;
         case 7: kit::coin(im, cx, cy, s * 0.85); break;
-        case 8: seven(im, cx, cy, s, rgb(210, 10, 20), rgb(250, 215, 90)); break;
+        case 8: gift_art::seven(im, cx, cy, s, rgb(210, 10, 20), rgb(250, 215, 90)); break;
         default: skull(im, cx, cy, s); break;
     }
 }

@@ -22,6 +22,11 @@ struct theme {
 // Sizes in sprite pixels.
 inline constexpr int lamp_size = 44, ring_size = 58, reel_w = 104, reel_h = 120;
 
+// The lucky seven of the reels, in the machine's `fill` and outline colours.
+inline void seven(engine::image& im, double cx, double cy, double s, engine::rgba fill, engine::rgba line) {
+    im.text(cx, cy + 2, "7", "Monster", s * 2.3, fill, 1, 1, 4, line);
+}
+
 // Registers s_logica_<suffix>, s_logica_medio_<suffix> and s_rodillo_<suffix>.
 void register_theme(const theme& t);
 

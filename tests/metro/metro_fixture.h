@@ -24,14 +24,6 @@ protected:
         ADD_FAILURE() << "no panel " << level;
         return nullptr;
     }
-    void tap_button(int idd) {
-        for (botones* b : h->each<botones>())
-            if (b->idd == idd) {
-                h->tap(b->x, b->y);
-                return;
-            }
-        ADD_FAILURE() << "no button " << idd;
-    }
     // Bet 10 and play: the frame after the play button's release is the first of the round.
     void play_round() {
         tap_button(1);
