@@ -2,7 +2,8 @@
 import table_kit as K
 
 ROOM = "Pinball_777"
-VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), offset=10)
+VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS),
+               pitch=160, offset=12, top_rows=[880, 1000, 1120], between=[2, 3])
 
 
 def layout(variant=None):
