@@ -3,7 +3,8 @@ the holes, gift-line rings, the three bonus reels)."""
 import table_kit as K
 
 ROOM = "Pinball_Dinosaurs"
-VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), offset=15)
+VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS),
+               pitch=135, offset=3, top_rows=[900, 1010, 1120], between=[2, 3])
 
 
 def layout(variant=None):
