@@ -187,7 +187,8 @@ void puntajes::on_draw(engine::canvas& c) {
             if (!ghost.empty()) ghost.assign(static_cast<std::size_t>(ghost_zero_count(s.value)), '0');
         }
     }
-    if (!ghost.empty()) c.text(x, y, ghost, scale, scale, 0, s.color, 0.3);
+    // The unlit digits stay plainly darker than the lit ones but still read on the dark window.
+    if (!ghost.empty()) c.text(x, y, ghost, scale, scale, 0, s.color, 0.45);
     c.text(x, y, s.text, scale, scale, 0, s.color, 1);
 }
 
