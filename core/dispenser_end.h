@@ -1,6 +1,6 @@
 #pragma once
 // The delayed round end that the dispenser carries (Metro's alarm 5, Alien's alarm 0): the last
-// ball and the stop arm it, the countdown ends the round at once.
+// ball arms it; the stop and the countdown end the round at once.
 #include "core/machine.h"
 
 end_path dispenser_end_path(int alarm, int frames);

@@ -201,9 +201,9 @@ TEST_P(RoundClears, AsTheTableSays) {
         std::vector<double> before;
         for (const probe& p : all) before.push_back(p.read(gm()));
         run(a);
-        // Metro's stop ends the round 15 frames later, as its last ball does.
+        // The stop ends the round in its own frame.
         if (a == action::stop) {
-            ASSERT_TRUE(h->run_until([&] { return g().game_final == 1; }, 16));
+            EXPECT_EQ(g().game_final, 1);
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             const probe& p = all[i];

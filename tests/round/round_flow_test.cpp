@@ -265,11 +265,12 @@ TEST_F(RoundFlow, AlienEndPendingRefusesEverything) {
     EXPECT_EQ(phase(), round_phase::ended);
 }
 
-// The stop takes the machine's own end path: on Alien 10 frames later, after the run detection
-// of the last landing; on Carnaval, where only the last ball waits for the wheel, at once.
-TEST_F(RoundFlow, StopTakesTheDelayedPathOfTheLastBall) {
-    struct stop_case { const char* room; int free_balls; double wheel_steps; int frames; };
-    const stop_case cases[] = {{"Pinball_Metro", 5, 0, 15}, {"Pinball_Alien", 7, 0, 10}, {"Pinball_Carnaval", 6, 0, 0}};
+// The stop in the window ends the round in its own frame on every machine but Poker, even where
+// the last ball waits for the dispenser (Metro, Alien) or the wheel (Carnaval); the holes are
+// cleared with it.
+TEST_F(RoundFlow, StopEndsTheRoundAtOnce) {
+    struct stop_case { const char* room; int free_balls; };
+    const stop_case cases[] = {{"Pinball_Metro", 5}, {"Pinball_Alien", 7}, {"Pinball_Carnaval", 6}};
     for (const stop_case& c : cases) {
         SCOPED_TRACE(c.room);
         enter(c.room, 1000);
@@ -277,18 +278,18 @@ TEST_F(RoundFlow, StopTakesTheDelayedPathOfTheLastBall) {
         land_free_balls(c.free_balls);
         ASSERT_GT(g().incierto, 0);
         h->run(80);  // past the round start's gift jingle
-        g().aumentador_brutal = c.wheel_steps;
-        tap_button(2);
-        EXPECT_EQ(g().incierto, 0);
-        if (c.frames == 0) {
-            EXPECT_EQ(g().game_final, 1);
-            continue;
+        g().aumentador_brutal = 0;
+        for (hueco* hole : gm().each<hueco>()) {
+            hole->estado = 1;
+            hole->alarma_carnaval = 1;
         }
-        EXPECT_EQ(phase(), round_phase::end_pending);
-        EXPECT_EQ(g().game_final, 0);
-        h->run(c.frames - 2);
-        EXPECT_EQ(g().game_final, 0);
-        ASSERT_TRUE(h->run_until([&] { return g().game_final == 1; }, 3));
+        tap_button(2);
+        EXPECT_EQ(g().game_final, 1);
+        EXPECT_EQ(g().incierto, 0);
+        for (hueco* hole : gm().each<hueco>()) {
+            EXPECT_EQ(hole->estado, 0);
+            EXPECT_EQ(hole->alarma_carnaval, 0);
+        }
     }
 }
 

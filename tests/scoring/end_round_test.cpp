@@ -74,12 +74,14 @@ TEST_F(EndRound, EveryRoadTakesTheMachinesEndPathOrEndsAtOnce) {
         {17, C::stop, ctl, false, 0, true},
         {17, C::countdown, ctl, true, 0, false, 1, 10},
         {17, C::countdown, ctl, false, 0, true},
-        // Metro and Alien: the dispenser carries the delayed end of the last ball and the stop.
+        // Metro and Alien: the dispenser carries the delayed end of the last ball only; the stop
+        // ends the round at once even with the dispenser in the room.
         {16, C::last_ball, disp_, true, 0, false, 5, 15},
         {16, C::last_ball, disp_, false, 0, true},
-        {16, C::stop, disp_, true, 0, false, 5, 15},
+        {16, C::stop, disp_, true, 0, true},
         {16, C::countdown, disp_, true, 0, true},
         {18, C::last_ball, disp_, true, 0, false, 0, 10},
+        {18, C::stop, disp_, true, 0, true},
         {18, C::stop, disp_, false, 0, true},
         {18, C::countdown, disp_, true, 0, true},
         // A machine without an end path of its own ends at once on every road.
