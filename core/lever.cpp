@@ -7,22 +7,16 @@
 #include "core/game.h"
 #include "core/hueco.h"
 #include "core/machine.h"
+#include "core/modals.h"
 #include "core/round_end.h"
+#include "core/tutorial_hooks.h"
 
 ENGINE_REGISTER_OBJECT(palanca)
 
-namespace {
-// Objects of other parts of the game that the lever only names: the first-play tutorial, the
-// Poker controller and the notice dialog. They may not be built in; then nothing happens.
-std::vector<engine::instance*> instances_named(std::string_view object) {
-    std::vector<engine::instance*> out;
-    const engine::object_type* t = engine::find_object(object);
-    if (!t) return out;
-    for (engine::instance* i : game().all_instances())
-        if (i->is(*t)) out.push_back(i);
-    return out;
+tutorial_hooks& tutorial() {
+    static tutorial_hooks hooks;
+    return hooks;
 }
-}  // namespace
 
 void palanca::on_create() {
     room_controller::on_create();
@@ -33,9 +27,8 @@ void palanca::on_create() {
 }
 
 bool palanca::tutorial_locks() const {
-    for (engine::instance* t : instances_named("obj_tutorial"))
-        if (t->get_field("bloquear_input").value_or(0) != 0) return true;
-    return false;
+    const auto& locks = tutorial().locks_input;
+    return locks && locks(game());
 }
 
 void palanca::on_step() {
@@ -105,18 +98,19 @@ void palanca::on_alarm(int n) {
                 end_round(gm, end_cause::countdown);
             }
             return;
-        case 5:
+        case 5: {
             // The tutorial is offered once, even if the player leaves it half-way.
-            if (!in_menu_room() && engine::find_object("obj_tutorial") && g.tutorial_visto == 0 &&
-                instances_named("obj_tutorial").empty()) {
+            const tutorial_hooks& t = tutorial();
+            if (!in_menu_room() && t.start && g.tutorial_visto == 0 && !(t.open && t.open(gm))) {
                 g.tutorial_visto = 1;
                 if (gm.ini.open("savedata.ini")) {
                     gm.ini.write_real("save1", "tutorial_visto", 1);
                     gm.ini.close();
                 }
-                gm.create_by_name("obj_tutorial", 0, 0, -9999);
+                t.start(gm);
             }
             break;
+        }
         default:
             break;
     }
@@ -162,7 +156,7 @@ void palanca::on_draw(engine::canvas& c) {
 // Menu rooms: the lever there is pulled by grabbing it and follows the finger by speed.
 void palanca::on_pressed() {
     if (!in_menu_room()) return;
-    if (!instances_named("obj_modal_reward").empty()) return;
+    if (game().exists<obj_modal_reward>()) return;
     click = 1;
 }
 

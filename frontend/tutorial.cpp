@@ -8,6 +8,7 @@
 #include "core/input_guard.h"
 #include "core/lever.h"
 #include "core/save_keys.h"
+#include "core/tutorial_hooks.h"
 #include "frontend/menu_common.h"
 
 ENGINE_REGISTER_OBJECT(obj_tutorial)
@@ -15,6 +16,14 @@ ENGINE_REGISTER_OBJECT(obj_tutorial)
 namespace {
 [[maybe_unused]] const bool guards = [] {
     register_overlay(tutorial_overlay, [](pinball_game& g) { return g.exists<obj_tutorial>(); });
+    tutorial_hooks& t = tutorial();
+    t.open = [](pinball_game& g) { return g.exists<obj_tutorial>(); };
+    t.locks_input = [](pinball_game& g) {
+        for (obj_tutorial* o : g.each<obj_tutorial>())
+            if (o->bloquear_input) return true;
+        return false;
+    };
+    t.start = [](pinball_game& g) { g.create<obj_tutorial>(0, 0, -9999); };
     return true;
 }();
 }  // namespace
