@@ -107,11 +107,15 @@ void save_saldo_and_day(pinball_game& game) {
     f.close();
 }
 
-void daily_panel_claimed(pinball_game& game) {
-    for (engine::instance* p : game.each_named("obj_daily_bonus")) p->set_field("disponible", 0);
-}
+void (*daily_claimed)(pinball_game&) = nullptr;
 
 }  // namespace
+
+void register_daily_claimed(void (*claimed)(pinball_game&)) { daily_claimed = claimed; }
+
+void daily_panel_claimed(pinball_game& game) {
+    if (daily_claimed) daily_claimed(game);
+}
 
 void scr_admob_loader_init(pinball_game& game) {
     auto& g = game.g;

@@ -72,3 +72,8 @@ void scr_admob_handle_resume(pinball_game& game);
 // Set by the first-run name prompt's owner: true while it waits for the player's name (no
 // app-open advert over it). Unset, only a missing name or an open input dialog counts.
 std::function<bool(pinball_game&)>& name_prompt_waiting();
+
+// The daily-bonus panel (front end) registers how it shows today's bonus as taken; a claim made
+// through an advert calls it.
+void register_daily_claimed(void (*claimed)(pinball_game&));
+void daily_panel_claimed(pinball_game& game);

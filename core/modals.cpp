@@ -381,7 +381,7 @@ void modal_fallback_grant(const std::string& kind) {
     if (kind == "duplicar") gm.g.ganado = std::round(gm.g.ganado * 1.5);
     if (daily) {
         scr_save_daily_bonus_day(static_cast<double>(gm.clock.now().day_number()));
-        for (engine::instance* p : gm.each_named("obj_daily_bonus")) p->set_field("disponible", 0);
+        daily_panel_claimed(gm);
     }
 }
 

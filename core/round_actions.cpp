@@ -179,7 +179,7 @@ void round_start(pinball_game& game, botones& play_button) {
     clear_pac_lights(game);
     _reset_jackpots(game);
     if (auto& lamps_off = services().lamps_off) lamps_off(game);
-    for (engine::instance* l : game.each_named("luz_poker")) l->image_alpha = 0;
+    if (auto& card_lights_off = services().card_lights_off) card_lights_off(game);
     remove_still_balls(game);
     clear_holes(game, true);
     machine_setup(game, m, play_button);

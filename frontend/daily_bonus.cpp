@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ads_loader.h"
 #include "core/game.h"
 #include "core/room_controller.h"
 #include "core/modals.h"
@@ -10,6 +11,15 @@
 #include "frontend/menu_common.h"
 
 ENGINE_REGISTER_OBJECT(obj_daily_bonus)
+
+namespace {
+[[maybe_unused]] const bool plugged = [] {
+    register_daily_claimed([](pinball_game& g) {
+        for (obj_daily_bonus* p : g.each<obj_daily_bonus>()) p->disponible = false;
+    });
+    return true;
+}();
+}  // namespace
 
 namespace sk = save_keys;
 

@@ -1,11 +1,22 @@
 #include "machines/poker/luz_poker.h"
 
 #include "core/game.h"
+#include "core/round_services.h"
 #include "machines/poker/poker_card_art.h"
 #include "machines/poker/poker_cards.h"
 #include "resources/art_kit.h"
 
 ENGINE_REGISTER_OBJECT(luz_poker)
+
+namespace {
+// A round start puts every card lamp out.
+[[maybe_unused]] const bool plugged = [] {
+    services().card_lights_off = [](pinball_game& game) {
+        for (luz_poker* l : game.each<luz_poker>()) l->image_alpha = 0;
+    };
+    return true;
+}();
+}  // namespace
 
 namespace {
 
