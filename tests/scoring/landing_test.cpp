@@ -371,12 +371,13 @@ TEST_F(Landing, DinosaursAppliesTwoGiftLines) {
 
 TEST_F(Landing, TimeBallsGoWithEveryLanding) {
     table(14, 5);
-    engine::instance* a = create_named("bola_tiempo", 100, 300);
-    engine::instance* b = create_named("bola_tiempo", 200, 300);
+    const std::int64_t a = create_named("bola_tiempo", 100, 300)->id;
+    const std::int64_t b = create_named("bola_tiempo", 200, 300)->id;
     land(3);
     EXPECT_EQ(engine::find_object("bola_tiempo") != nullptr, true);
-    EXPECT_TRUE(a->removed());
-    EXPECT_TRUE(b->removed());
+    // The landing's frame freed them: look them up, never read them.
+    EXPECT_EQ(gm->find(a), nullptr);
+    EXPECT_EQ(gm->find(b), nullptr);
     // The only one left is the one the landing leaves for its own ball.
     int left = 0;
     for (engine::instance* i : gm->all_instances())

@@ -17,5 +17,13 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// The standard library asks for temporary buffers (stable_sort) through the nothrow form: it must
+// come from the same heap as the delete below.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (test::alloc::counting.load(std::memory_order_relaxed))
+        test::alloc::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
