@@ -11,7 +11,6 @@ Run it from anywhere:  python3 tools/gen_tables.py              (every room)
                        python3 tools/gen_tables.py Pinball_Poker (one room, or a few)
 """
 import glob
-import importlib.util
 import os
 import subprocess
 import sys
@@ -20,6 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
+import table_kit as K  # noqa: E402  (found through the path above)
+
 
 def machine_layouts():
     """Every machine layout module by room name."""
@@ -27,9 +28,7 @@ def machine_layouts():
     for path in sorted(glob.glob(os.path.join(ROOT, "machines", "*", "layout.py")) +
                        glob.glob(os.path.join(ROOT, "dormant", "*", "layout.py"))):
         folder = os.path.basename(os.path.dirname(path))
-        spec = importlib.util.spec_from_file_location("layout_" + folder, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module = K.load_layout(path, "layout_" + folder)
         if module.ROOM in found:
             raise SystemExit(f"{path}: room {module.ROOM} already laid out by {found[module.ROOM].__file__}")
         found[module.ROOM] = module

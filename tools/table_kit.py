@@ -14,6 +14,7 @@ lowest on the conveyor (s 1). The band under the ceiling and the triangle behind
 kept free of pins for the lamps. Where each hole stands was found by tools/tune_tables.py (the
 machine's tuning.json beside its layout).
 """
+import importlib.util
 import json
 import math
 import os
@@ -349,3 +350,12 @@ def tuned_rows(layout_file, rows):
 def write_tuning(layout_file, value):
     with open(tuning_path(layout_file), "w") as f:
         json.dump(value, f, indent=1)
+
+
+def load_layout(path, name):
+    """Loads a machine's layout module from its file (layouts live in the machines' own folders,
+    outside any package)."""
+    found = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module

@@ -3,7 +3,6 @@ standard tables and the Poker table: the Poker table's card field (its 53 holes 
 corners, pins and conveyor), set 250 px lower and with the launch lane 200 px further right, so
 that the pay table fits above it at the marker's rows (x 283, 800 and 1320, y 750 to 1097), with
 the board's 60 lamps over it."""
-import importlib.util
 import os
 
 import table_kit as K
@@ -22,10 +21,7 @@ BY_RANK = {2: [17, 47, 37, 7], 3: [24, 15, 39, 28], 4: [21, 51, 33, 3], 5: [5, 3
 
 def poker():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "machines", "poker", "layout.py")
-    spec = importlib.util.spec_from_file_location("layout_poker_field", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return K.load_layout(path, "layout_poker_field")
 
 
 def lamps():
