@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 #include "tables/background_art.h"
 
@@ -57,16 +58,7 @@ void paint_tile(std::string_view sprite, engine::image& img, int frame) {
     const int col = frame % g.columns, row = (frame / g.columns) % g.rows;
     const int ox = static_cast<int>(std::lround(col * g.cell_w * k));
     const int oy = static_cast<int>(std::lround(row * g.cell_h * k));
-    const engine::image& src = pc.whole;
-    auto& dst = img.pixels();
-    const auto& sp = src.pixels();
-    for (int y = 0; y < img.height(); ++y) {
-        const int sy = std::min(oy + y, src.height() - 1);
-        for (int x = 0; x < img.width(); ++x) {
-            const int sx = std::min(ox + x, src.width() - 1);
-            dst[static_cast<std::size_t>(y) * img.width() + x] = sp[static_cast<std::size_t>(sy) * src.width() + sx];
-        }
-    }
+    art::cut_tile(img, pc.whole, ox, oy);
 }
 
 engine::sprite_def picture_sprite(const picture_info& p) {
