@@ -25,7 +25,7 @@ using engine::shade;
 using engine::with_alpha;
 using namespace kit;
 
-constexpr std::string_view lamp_font = "luces";
+constexpr std::string_view lamp_font = board_font;
 [[maybe_unused]] const engine::font_registrar lamp_font_reg{
     engine::font_def{std::string(lamp_font), "DejaVuSansCondensed-Bold.ttf", 28}};
 
@@ -393,6 +393,11 @@ double lit_number_size(const lamp_room& r, int n) {
     for (const lamp_piece& p : r.pieces)
         if (p.sprite == "s_luz_" + r.room && p.frame >= number_frame(0)) smallest = std::min(smallest, p.scale);
     return std::max(n >= 10 ? 28.0 : 32.0, readable / (r.zoom * smallest));
+}
+
+double board_text_width(std::string_view s, double size) {
+    static const image probe(1, 1);
+    return text_w(probe, s, size);
 }
 
 double legend_text_size(const lamp_room& r, const legend_mark& m) {

@@ -17,6 +17,10 @@ engine::rgba lamp_colour(int index);
 // The smallest text a player must read on the boards, in room pixels: 12 px in the phone's
 // 540-pixel-wide window.
 inline constexpr double legible_text = 1200.0 / 540.0 * 12;
+// The boards' own type (a condensed bold face, so long names still fit at that size), and the
+// width a text takes in it at a size in sprite pixels.
+inline constexpr std::string_view board_font = "luces";
+double board_text_width(std::string_view s, double size);
 
 // The height a legend mark's text is drawn at (0: the mark has none).
 double legend_text_size(const lamp_room& r, const legend_mark& m);

@@ -20,6 +20,10 @@ inline constexpr double easy_multiplier = 2, medium_multiplier = 5;
 inline constexpr double station_step = 70;
 // The level standing at each of the four x positions, for route sets 1 to 3.
 inline constexpr double panel_xs[4] = {420, 540, 660, 780};
+// A route plate's width, and its title as drawn: in the boards' type at `title_size`, within
+// `title_room` of the plate's coloured band.
+inline constexpr double plate_w = 119, title_size = 28, title_room = plate_w - 16;
+std::vector<std::string_view> plate_titles();
 
 // The x of a level's panel under a route set; nothing for a set or level outside the table.
 std::optional<double> panel_x(std::string_view level, double set);

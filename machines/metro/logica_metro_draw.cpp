@@ -10,6 +10,7 @@
 #include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 #include "tables/art_kit.h"
+#include "tables/lamp_art.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ constexpr std::array<level_look, 4> looks = {{
 }};
 
 // The plate in sprite pixels; its origin is the panel's position (the multiplier's line).
-constexpr double plate_w = 112, head = 84, foot = 40;
+using metro::plate_w;
+constexpr double head = 84, foot = 40;
 constexpr int plate_h = static_cast<int>(head + 5 * metro::station_step + foot);
 // Station numbers stand a little left of the panel's x (8 pixels for two digits, 2 for one).
 constexpr double line_dx = -5, roundel_r = 27;
@@ -40,15 +42,17 @@ constexpr double line_dx = -5, roundel_r = 27;
 void paint_plate(image& im, const level_look& l) {
     const double cx = plate_w / 2, top = 2;
     const double bottom = head + l.stations * metro::station_step + foot - 10;
-    tables::kit::bevel_panel(im, 4, top, plate_w - 8, bottom - top, 14, rgb(22, 26, 38), rgb(200, 205, 215), 4);
-    // Title band in the line's colour.
-    im.fill_round_rect(12, top + 8, plate_w - 24, 30, 8, l.line);
-    im.text(cx, top + 23, l.title, "Monster", 19, rgb(255, 255, 255), 1, 1, 2, shade(l.line, 0.4));
+    tables::kit::bevel_panel(im, 3, top, plate_w - 6, bottom - top, 14, rgb(22, 26, 38), rgb(200, 205, 215), 4);
+    // Title band in the line's colour, as wide as the plate's frame allows.
+    im.fill_round_rect(7, top + 5, plate_w - 14, 38, 9, l.line);
+    im.stroke_round_rect(7, top + 5, plate_w - 14, 38, 9, 2, shade(l.line, 0.55));
+    im.text(cx, top + 24, l.title, tables::board_font, metro::title_size, rgb(255, 255, 255), 1, 1, 2.5,
+            shade(l.line, 0.35));
     // The multiplier's badge.
     const double my = head - 1;
     im.fill_round_rect(12, my - 22, plate_w - 24, 44, 10, rgb(6, 24, 10));
     im.stroke_round_rect(12, my - 22, plate_w - 24, 44, 10, 2, rgb(60, 200, 90));
-    im.text(22, my, "x", "Monster", 18, rgb(120, 230, 140), 1, 1);
+    im.text(24, my, "x", tables::board_font, metro::title_size, rgb(120, 230, 140), 1, 1);
     // The line through its stations, and a roundel for each.
     const double x = cx + line_dx;
     im.line(x, my + 24, x, my + l.stations * metro::station_step, 12, shade(l.line, 0.75));
@@ -77,6 +81,12 @@ int plate_frame(std::string_view level) {
 constexpr double text_scale = 0.8;
 
 }  // namespace
+
+std::vector<std::string_view> metro::plate_titles() {
+    std::vector<std::string_view> v;
+    for (const level_look& l : looks) v.push_back(l.title);
+    return v;
+}
 
 void metro_dibujos_generic(pinball_game& game, logica_metro& panel, engine::canvas& c, std::string_view level,
                            double multiplier, const std::vector<std::vector<int>>& table, double count) {

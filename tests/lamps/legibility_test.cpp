@@ -9,6 +9,7 @@
 
 #include "core/ball.h"
 #include "engine/engine.h"
+#include "machines/metro/logica_metro.h"
 #include "tables/lamp_art.h"
 #include "tables/lamp_layout.h"
 #include "tests/support/harness.h"
@@ -42,6 +43,20 @@ TEST(Legibility, LitNumbersReadInThePhoneWindow) {
             const int n = p.frame - tables::number_frame(0);
             EXPECT_GE(tables::lit_number_size(r, n) * r.zoom * p.scale, legible_text) << r.room << " number " << n;
         }
+}
+
+// Metro's route plates stand a panel pitch apart; each title reads at the legible size inside
+// its band, and no plate reaches its neighbour.
+TEST(Legibility, MetroPlateTitlesReadAndFitTheirBands) {
+    test::harness h;
+    h.start();
+    ASSERT_NE(engine::get_text_rasterizer(), nullptr);
+    EXPECT_GE(metro::title_size, legible_text);
+    ASSERT_EQ(metro::plate_titles().size(), 4u);
+    for (std::string_view t : metro::plate_titles())
+        EXPECT_LE(tables::board_text_width(t, metro::title_size), metro::title_room) << t;
+    for (std::size_t i = 1; i < std::size(metro::panel_xs); ++i)
+        EXPECT_LE(metro::plate_w, metro::panel_xs[i] - metro::panel_xs[i - 1]);
 }
 
 engine::room_def room_file(const std::string& name) {
