@@ -390,7 +390,7 @@ lamp_room carnaval() {
     b.lines(50, 300, "RULETA", "l",
             {group("A", gold, {3, 7, 10, 14, 17}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
              group("C", magenta, {4, 5, 12, 13}, 10), group("D", lime, {6, 8, 15, 16}, 5)},
-            30, 56, 36, 44);
+            38, 66, 50, 48);
     b.finish();
     return r;
 }

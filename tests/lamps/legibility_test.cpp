@@ -3,6 +3,7 @@
 // boards' glass.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,29 @@ TEST(Legibility, LitNumbersReadInThePhoneWindow) {
             const int n = p.frame - tables::number_frame(0);
             EXPECT_GE(tables::lit_number_size(r, n) * r.zoom * p.scale, legible_text) << r.room << " number " << n;
         }
+}
+
+// A number stays inside its disc, and neighbouring discs keep a clear gap, so a row of numbers
+// never runs together.
+TEST(Legibility, NumberCellsKeepApart) {
+    test::harness h;
+    h.start();
+    ASSERT_NE(engine::get_text_rasterizer(), nullptr);
+    constexpr double gap = 8;  // room pixels between two discs
+    for (const lamp_room& r : tables::lamp_rooms()) {
+        std::vector<const legend_mark*> cells;
+        for (const legend_mark& m : r.legend)
+            if (m.kind == tables::mark_kind::cell) cells.push_back(&m);
+        for (const legend_mark* a : cells) {
+            const double w = tables::board_text_width(a->text, tables::legend_text_size(r, *a));
+            EXPECT_LE(w, 2 * a->w + 2) << r.room << " " << a->text;
+            for (const legend_mark* b : cells) {
+                if (a == b) continue;
+                EXPECT_GE(std::hypot(a->x - b->x, a->y - b->y), a->w + b->w + gap)
+                    << r.room << " " << a->text << " and " << b->text;
+            }
+        }
+    }
 }
 
 // Metro's route plates stand a panel pitch apart; each title reads at the legible size inside
