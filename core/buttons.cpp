@@ -18,8 +18,6 @@ namespace {
 
 bool ranking_open() { return overlay_open(game(), ranking_overlay); }
 
-// The time balls belong to the dormant time-ball table, which may not be built in.
-bool time_ball_exists() { return game().exists_named("bola_tiempo"); }
 
 }  // namespace
 
@@ -119,7 +117,7 @@ int botones::role_frame() const {
         case 2: return 0;
         case 3: return 2;
         case 4: return 3;
-        case 8: return game().g.chancesperror > 0 && time_ball_exists() ? 4 : 3;
+        case 8: return game().g.chancesperror > 0 && retry_ready(game()) ? 4 : 3;
         default: return -1;
     }
 }

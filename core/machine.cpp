@@ -111,3 +111,8 @@ bool coin_value_locked(pinball_game& game) {
     const machine_descriptor* m = current_machine(game);
     return m && m->coin_value_locked && m->coin_value_locked(game);
 }
+
+bool retry_ready(pinball_game& game) {
+    const machine_descriptor* m = current_machine(game);
+    return m && m->retry_ready && m->retry_ready(game);
+}

@@ -88,6 +88,20 @@ struct threshold_span {
 // The thresholds of a rule: -1 (none) but for the spans given.
 std::array<int, 15> line_thresholds(std::initializer_list<threshold_span> spans);
 
+// The range a free line counter of the round gifts is drawn from; {0, 0} draws none.
+struct gift_range {
+    int lo = 0, hi = 0;
+    bool none() const { return lo == 0 && hi == 0; }
+};
+
+// The number runs a machine pays: runs from `shortest` lit numbers on, the flag of that length
+// on line `first_line` and each longer one on the next; a new run clears lines `clear_first` to
+// `clear_last` (the run flags, and on Carnaval its wheel flags too).
+struct run_rule {
+    int shortest = 4, first_line = 10;
+    int clear_first = 10, clear_last = 20;
+};
+
 // The machine's range of prize flags (`respuesta`), the selector's progress.
 struct flag_range {
     int first = 0, last = 0;
@@ -171,6 +185,16 @@ struct machine_descriptor {
     int run_window = 0;
     // What the holes draw (none: they draw nothing, as on PAC and the dormant machines).
     std::optional<hole_drawing_rule> drawing{};
+
+    // The free line counters the round gifts draw (`valor_gratis_4`..`valor_gratis_6`).
+    std::array<gift_range, 3> free_lines{};
+    // The number runs it pays and the lines a new run clears.
+    run_rule runs{};
+    // The retry button (`boton_4`) is lit and takes a press while this says so; never without.
+    std::function<bool(pinball_game&)> retry_ready{};
+    // The machine's own gift when the table lamps' gift blink ends, drawn once (Metro's
+    // station pair).
+    std::function<void(pinball_game&)> lamp_gift{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).
@@ -189,6 +213,9 @@ const machine_descriptor* current_machine(const pinball_game& game);
 
 // Whether the current machine refuses the coin-value input now.
 bool coin_value_locked(pinball_game& game);
+
+// Whether the current machine's retry button takes a press now.
+bool retry_ready(pinball_game& game);
 
 // Whether the current machine has Poker's card field.
 bool card_field(const pinball_game& game);

@@ -262,10 +262,10 @@ void boton_4(botones& caller) {
     if (caller.idd != 8) return;
     auto& gm = game();
     auto& g = gm.g;
-    if (!gm.exists_named("bola_tiempo") || !(g.chancesperror > 0)) return;
+    if (!retry_ready(gm) || !(g.chancesperror > 0)) return;
     g.chancesperror -= 1;
     const machine_descriptor* m = current_machine(gm);
-    if (!m || !m->retry) return;
+    if (!m->retry) return;
     m->retry(gm);
     g.incierto = 0;
     arm_lever_countdown(gm, countdown_parked);

@@ -1,6 +1,7 @@
 #include "holes/hole_labels.h"
 
 #include <array>
+#include <map>
 
 #include "core/hueco.h"
 #include "core/machine.h"
@@ -8,8 +9,6 @@
 #include "holes/system_tab.h"
 
 namespace {
-
-constexpr int mesa_halloween = 5;  // whose colour lines the scoring sheet gives
 
 hole_label label(const char* sprite, int frame, double scale = 0.8, int color = engine::c_white) {
     return hole_label{sprite, frame, scale, color};
@@ -32,18 +31,20 @@ hole_label cute_label(int idd) {
 
 }  // namespace
 
-int halloween_colour(int idd) {
-    // By the colour line the hole counts, taken once from the scoring table.
-    static const std::array<int, 21> by_hole = [] {
-        static constexpr int colours[4] = {16776960, 255, 16711935, 65280};  // lines 11..14: cyan, red, magenta, green
+int halloween_colour(int mesa, int idd) {
+    // By the colour line the hole counts, taken once per machine from its scoring sheet.
+    static constexpr int colours[4] = {16776960, 255, 16711935, 65280};  // lines 11..14: cyan, red, magenta, green
+    static std::map<int, std::array<int, 21>> by_machine;
+    auto it = by_machine.find(mesa);
+    if (it == by_machine.end()) {
         std::array<int, 21> c;
         c.fill(engine::c_white);
         for (int i = 1; i <= 20; ++i)
-            for (int line : scoring_row(mesa_halloween, i).lines)
-                if (line >= 11 && line <= 14) c[i] = colours[line - 11];
-        return c;
-    }();
-    return idd >= 1 && idd <= 20 ? by_hole[idd] : engine::c_white;
+            for (int line : scoring_row(mesa, i).lines)
+                if (line >= 11 && line <= 14) c[static_cast<std::size_t>(i)] = colours[line - 11];
+        it = by_machine.emplace(mesa, c).first;
+    }
+    return idd >= 1 && idd <= 20 ? it->second[static_cast<std::size_t>(idd)] : engine::c_white;
 }
 
 hole_label label_for(int mesa, int idd, double estado) {
@@ -61,7 +62,7 @@ hole_label label_for(int mesa, int idd, double estado) {
     // Holes 12 to 15 share one line.
     const bool middle = idd >= 12 && idd <= 15;
     if (style == S::halloween)
-        return middle ? label("stablero_bolas", 1) : label("stablero_bolas", 0, 0.8, halloween_colour(idd));
+        return middle ? label("stablero_bolas", 1) : label("stablero_bolas", 0, 0.8, halloween_colour(mesa, idd));
     if (style == S::rock && middle) return label("rock_tile", idd - 12);
     return label("stablero_18", middle ? 0 : layout_number(number_layout::standard, idd));
 }

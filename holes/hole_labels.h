@@ -17,8 +17,9 @@ struct hole_label {
 // label while a ball rests in them.
 hole_label label_for(int mesa, int idd, double estado);
 
-// Halloween's colour of a hole by the colour line 11..14 it counts, white for none.
-int halloween_colour(int idd);
+// The colour of hole `idd` by the colour line 11..14 it counts on machine `mesa` (Halloween's
+// colour lines), white for none.
+int halloween_colour(int mesa, int idd);
 
 // Draws the label of a hole at its position, unrotated and opaque, in the machine's look.
 void draw_hole_label(engine::canvas& c, const hueco& h, double mesa);

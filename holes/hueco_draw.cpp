@@ -88,13 +88,14 @@ void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& 
     }
 }
 
-// The prize lines each hole tests and Rock's jackpot lamps by hole, taken once from the scoring
-// table (the holes ask in every frame; the table builds its rows anew on each call).
+// The prize lines each hole tests, taken once from the scoring table (the holes ask in every
+// frame; the table builds its rows anew on each call).
 const std::vector<int>& tested_lines(int mesa, int idd) {
     static std::array<std::vector<std::vector<int>>, 32> by_mesa;
     static const std::vector<int> none;
-    if (mesa < 0 || mesa >= 32 || idd < 1 || idd > 26) return none;
-    auto& rows = by_mesa[mesa];
+    const auto slot = static_cast<std::size_t>(mesa);  // a negative number wraps past the end
+    if (slot >= by_mesa.size() || idd < 1 || idd > 26) return none;
+    auto& rows = by_mesa[slot];
     if (rows.empty()) {
         rows.resize(27);
         for (int i = 1; i <= 26; ++i)
@@ -104,14 +105,13 @@ const std::vector<int>& tested_lines(int mesa, int idd) {
     return rows[idd];
 }
 
-const std::vector<jackpot_lamp>& rock_lamps(int idd) {
-    static const std::vector<std::vector<jackpot_lamp>> rows = [] {
-        std::vector<std::vector<jackpot_lamp>> r(21);
-        for (int i = 1; i <= 20; ++i) r[i] = scoring_row(21, i).lamps;
-        return r;
-    }();
+// The jackpot lamps a ball in hole `idd` lights on the game's machine (Rock's), by its sheet.
+const std::vector<jackpot_lamp>& jackpot_lamps(const globals& g, int idd) {
     static const std::vector<jackpot_lamp> none;
-    return idd >= 1 && idd <= 20 ? rows[idd] : none;
+    const machine_descriptor* m = machine_of(g.mesa);
+    if (!m || !m->sheet || idd < 1) return none;
+    const auto at = static_cast<std::size_t>(idd);
+    return at < m->sheet->lines.size() && at < m->sheet->lamps.size() ? m->sheet->lamps[at] : none;
 }
 
 // Holes that shuffle their ids: the plain look, the one-short ring, the label.
@@ -148,7 +148,7 @@ int rock_jackpot_hints(globals& g, int idd, std::array<int, 4>& frames) {
                                           {jackpot_lamp::Mayor, 5, 8},
                                           {jackpot_lamp::Minor, 5, 7},
                                           {jackpot_lamp::Mini, 4, 6}};
-    const std::vector<jackpot_lamp>& own = rock_lamps(idd);
+    const std::vector<jackpot_lamp>& own = jackpot_lamps(g, idd);
     int n = 0;
     for (const set_info& s : order) {
         bool lights_one = false;

@@ -1,11 +1,18 @@
 #include "holes/number_runs.h"
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/round_services.h"
 
 namespace {
 
 constexpr double run_flag_set = 4;
+
+const run_rule& runs_of(const globals& g) {
+    static const run_rule common{};
+    const machine_descriptor* m = machine_of(g.mesa);
+    return m ? m->runs : common;
+}
 
 // Sets the flag of every run length from `from` to 11 that is present, each one clearing the
 // flags first, so that the longest run is the only flag left standing.
@@ -46,9 +53,8 @@ int longest_numinic_run(const globals& g) {
 }
 
 void Alien_System(globals& g) {
-    // Payaso pays no run of four.
-    if (g.mesa != 4) flag_runs(g, 4, 10);
-    else flag_runs(g, 5, 11);
+    const run_rule& r = runs_of(g);
+    flag_runs(g, r.shortest, r.first_line);
 }
 
 void Alien_System(pinball_game& game) { Alien_System(game.g); }
@@ -58,11 +64,8 @@ void cute_numeros(globals& g) { flag_runs(g, 5, 14); }
 void cute_numeros(pinball_game& game) { cute_numeros(game.g); }
 
 void frutas_reset(globals& g) {
-    int from = 10, to = 20;
-    if (g.mesa == 4) from = 11;        // Payaso: fruta_10 is a prize line
-    else if (g.mesa == 20) from = 14;  // Cute: fruta_10..fruta_13 are prize lines
-    else if (g.mesa == 23) from = 1, to = 23;
-    for (int i = from; i <= to; ++i) g.fruta[i] = 0;
+    const run_rule& r = runs_of(g);
+    for (int i = r.clear_first; i <= r.clear_last; ++i) g.fruta[i] = 0;
 }
 
 void frutas_reset(pinball_game& game) { frutas_reset(game.g); }

@@ -1,6 +1,7 @@
 #include "tables/luz_pinball_v2.h"
 
 #include "core/game.h"
+#include "core/machine.h"
 #include "core/round_services.h"
 #include "tables/lamp_rules.h"
 
@@ -55,15 +56,9 @@ void luz_pinball_v2::on_alarm(int a) {
     // The free line counters of the gifts: an assignment, so two equal draws give one step.
     for (int i = 4; i <= 6; ++i)
         if (auto k = tables::selector(g.valor_gratis[i], 1, 13)) g.fruta[*k] = 1;
-    // Metro's station pair, marked once by the one lamp with l 1; the route panels check for a
-    // completed route in the next frame.
-    if (g.mesa == 16 && l == 1) {
-        const auto& pairs = tables::metro_gift_pairs;
-        const auto& p = pairs[gm.rng.irandom(static_cast<long long>(std::size(pairs)) - 1)];
-        g.idmetro[p.a] = 1;
-        g.idmetro[p.b] = 1;
-        for (engine::instance* panel : gm.each_named("logica_metro")) panel->alarm[1] = 1;
-    }
+    // The machine's own gift (Metro's station pair), drawn once: by the one lamp with l 1.
+    if (l == 1)
+        if (const machine_descriptor* m = current_machine(gm); m && m->lamp_gift) m->lamp_gift(gm);
 }
 
 namespace {

@@ -27,12 +27,6 @@ public:
 
 namespace tables {
 
-// The station pairs the Metro gift may mark, each equally likely.
-struct station_pair {
-    int a, b;
-};
-inline constexpr station_pair metro_gift_pairs[] = {{20, 6}, {8, 11}, {12, 19}, {1, 16}};
-
 // The visibility a lamp's selectors give for the current counters, before the gift blink;
 // nothing when no selector applies (the lamp then keeps what it shows).
 std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room);

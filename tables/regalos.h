@@ -19,15 +19,3 @@ void regalos(pinball_game& g);
 // Lights the pre-lit numbers `valor_gratis_1` and `valor_gratis_2` (1..16; 0 lights nothing) and
 // keeps them in `yamelaregalaste1` and `yamelaregalaste2`.
 void Regalos_Numeros(pinball_game& g);
-
-namespace tables {
-
-// The range a free line counter is drawn from; {0, 0} draws none.
-struct gift_range {
-    int lo = 0, hi = 0;
-    bool none() const { return lo == 0 && hi == 0; }
-};
-// The ranges of `valor_gratis_4`, `valor_gratis_5`, `valor_gratis_6` on machine `mesa`.
-std::array<gift_range, 3> free_line_ranges(double mesa);
-
-}  // namespace tables

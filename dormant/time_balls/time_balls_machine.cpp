@@ -37,6 +37,9 @@ void leave_time_ball(pinball_game& game, hueco& hole) {
     t.idd = hole.idd;
 }
 
+// The retry takes a ball back while a time ball stands for one.
+bool time_ball_waiting(pinball_game& game) { return game.exists<bola_tiempo>(); }
+
 void settle_before(pinball_game& game) {
     game.g.chancesperror = retries;
     remove_time_balls(game);
@@ -68,6 +71,7 @@ const machine_registrar registered{{
     .voices = true,
     .prizes = prizes(),
     .sheet = scoring_sheet{time_ball_lines, number_layout::none, after_row::nothing},
+    .retry_ready = time_ball_waiting,
 }};
 
 }  // namespace

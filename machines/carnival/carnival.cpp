@@ -56,6 +56,8 @@ const machine_registrar registered{{
                                  .run_hint_base = false,
                                  .threshold = line_thresholds({{1, 4, 4}, {5, 5, 3}, {6, 6, 5}}),
                                  .layer = hole_drawing_rule::wheel_target},
+    .free_lines = {{{1, 4}, {}, {}}},
+    .runs = run_rule{.clear_first = 1, .clear_last = 23},
 }};
 
 }  // namespace

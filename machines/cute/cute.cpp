@@ -40,6 +40,8 @@ const machine_registrar registered{{
     .drawing = hole_drawing_rule{.hint_limit = 9,
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 12, 4}, {13, 13, 5}})},
+    .free_lines = {{{1, 5}, {6, 10}, {11, 13}}},  // three different lines, always
+    .runs = run_rule{.clear_first = 14},                 // fruta_10..fruta_13 are prize lines
 }};
 
 }  // namespace

@@ -32,6 +32,7 @@ const machine_registrar registered{{
     .labels = hole_label_style::numbers,
     .run_window = 4,
     .drawing = hole_drawing_rule{.hint_limit = 6, .threshold = line_thresholds({{1, 9, 3}})},
+    .free_lines = {{{1, 8}, {}, {}}},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/machine.h"
 #include "core/round_actions.h"
+#include "machines/metro/logica_metro.h"
 #include "machines/machine_kit.h"
 #include "machines/metro/metro_hints.h"
 #include "machines/metro/metro_system.h"
@@ -25,6 +26,20 @@ void stop_marks(pinball_game& game, hueco& h, engine::canvas& c) {
     regalos_medio_metro(game, h, c);
     regalos_dificil_metro(game, h, c);
     regalos_loco_metro(game, h, c);
+}
+
+// When the table lamps' gift blink ends, one of four station pairs, each equally likely, is
+// marked; the route panels check for a completed route in the next frame.
+struct station_pair {
+    int a, b;
+};
+constexpr station_pair gift_pairs[] = {{20, 6}, {8, 11}, {12, 19}, {1, 16}};
+
+void lamp_gift(pinball_game& game) {
+    const station_pair& p = gift_pairs[game.rng.irandom(static_cast<long long>(std::size(gift_pairs)) - 1)];
+    game.g.idmetro[p.a] = 1;
+    game.g.idmetro[p.b] = 1;
+    for (logica_metro* panel : game.each<logica_metro>()) panel->alarm[1] = 1;
 }
 
 // The nine lines; route payouts may already stand in the win, and the stations are cleared after.
@@ -53,6 +68,8 @@ const machine_registrar registered{{
     .drawing = hole_drawing_rule{.hint_limit = 7,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}}),
                                  .layer = hole_drawing_rule::stop_marks},
+    .free_lines = {{{1, 8}, {1, 8}, {}}},
+    .lamp_gift = lamp_gift,
 }};
 
 }  // namespace

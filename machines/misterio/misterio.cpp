@@ -33,6 +33,7 @@ const machine_registrar registered{{
                                  .run_hint_base = false,
                                  .threshold = line_thresholds({{1, 5, 3}}),
                                  .layer = hole_drawing_rule::shuffle},
+    .free_lines = {{{1, 5}, {}, {}}},
 }};
 
 }  // namespace

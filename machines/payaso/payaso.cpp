@@ -99,6 +99,8 @@ const machine_registrar registered{{
     .drawing = hole_drawing_rule{.hint_limit = 8,
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}, {10, 10, 5}})},
+    .free_lines = {{{1, 8}, {1, 8}, {}}},
+    .runs = run_rule{.shortest = 5, .first_line = 11, .clear_first = 11},  // no run of four; fruta_10 pays a line
 }};
 
 }  // namespace

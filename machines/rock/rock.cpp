@@ -66,6 +66,7 @@ const machine_registrar registered{{
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 4, 7}, {9, 9, 5}}),
                                  .layer = hole_drawing_rule::jackpot_hints},
+    .free_lines = {{{1, 2}, {3, 4}, {}}},  // two different lines, always
 }};
 
 }  // namespace

@@ -30,6 +30,7 @@ const machine_registrar registered{{
     .drawing = hole_drawing_rule{.hint_limit = 7,
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}})},
+    .free_lines = {{{1, 8}, {1, 8}, {1, 8}}},
 }};
 
 }  // namespace

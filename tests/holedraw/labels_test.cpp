@@ -126,7 +126,7 @@ TEST(HoleLabels, HalloweenColours) {
             seen.insert(idd);
         }
     EXPECT_EQ(seen.size(), 16u);
-    for (int idd = 12; idd <= 15; ++idd) EXPECT_EQ(halloween_colour(idd), engine::c_white);
+    for (int idd = 12; idd <= 15; ++idd) EXPECT_EQ(halloween_colour(5, idd), engine::c_white);
 }
 
 class LabelDraw : public hole_fixture {};
