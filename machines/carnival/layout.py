@@ -2,7 +2,8 @@
 import table_kit as K
 
 ROOM = "Pinball_Carnaval"
-VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), pitch=125, offset=25)
+VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS),
+               pitch=115, offset=12, top_rows=[940, 1070], between=[3, 3])
 
 
 def extras():
