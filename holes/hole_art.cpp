@@ -236,9 +236,8 @@ void paint_hole(image& im, int f, const look& l) {
 
 // ---- labels ---------------------------------------------------------------------------------
 
-// A label plate of 84 x 58, drawn at scale 0.8 (Misterio 0.9) with its centre about 60 room px
-// above the hole's centre: over the top of the rim, clear of the resting ball.
-constexpr int label_w = 84, label_h = 58;
+// A label plate drawn at scale 0.8 (Misterio 0.9) with its centre about 60 room px above the
+// hole's centre: over the top of the rim, clear of the resting ball.
 constexpr double label_cx = label_w / 2.0, label_cy = label_h / 2.0;
 constexpr double label_rise = 60;  // room px above the hole's centre
 
@@ -258,9 +257,16 @@ void plate(image& im, const look& l) {
 // Plate centre (the shadow lies below and right of it).
 constexpr double px_ = label_cx - 1, py_ = label_cy - 2;
 
+}  // namespace
+
+// Big enough that the digits stand 12 px high in the phone's window.
+double hole_number_size(std::string_view number) { return number.size() > 1 ? 46 : 48; }
+
+namespace {
+
 void number_text(image& im, const look& l, const std::string& t) {
     // DejaVu's digits sit a little above the middle of their line box.
-    im.text(px_, py_ + 2, t, label_font, t.size() > 1 ? 38 : 40, l.ink, 1, 1, 3, l.ink_edge);
+    im.text(px_, py_ + 2, t, label_font, hole_number_size(t), l.ink, 1, 1, 3, l.ink_edge);
 }
 
 void paint_number_label(image& im, int f, const look& l) {

@@ -21,3 +21,9 @@
 const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa);
 // The hole itself ("shueco") of a machine, as hole_art_sprite("shueco", mesa), found without a name.
 const engine::sprite_def* hole_sprite(double mesa);
+
+// A number label's plate (sprite pixels; drawn at 0.8, Misterio's at 0.9) and the face its
+// digits must fit, and the font size the digits of `number` are painted at.
+inline constexpr int label_w = 92, label_h = 62;
+inline constexpr double label_face_w = label_w - 14;
+double hole_number_size(std::string_view number);

@@ -8,6 +8,7 @@
 #include "engine/paint.h"
 #include "engine/resources.h"
 #include "holes/hole_art.h"
+#include "tables/lamp_art.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -109,6 +110,30 @@ TEST(HoleArt, LabelsStandAboveTheBall) {
     for (int f = 0; f < 22; ++f) frames.push_back(paint(numbers, f));
     for (int a = 0; a < 22; ++a)
         for (int b = a + 1; b < 22; ++b) EXPECT_FALSE(same(frames[a], frames[b])) << a << " and " << b;
+}
+
+// The digits themselves, not just their font, stand 12 px high in the phone's window and fit the
+// plate's face: measured on the ink the game's font paints.
+TEST(HoleArt, NumberLabelsReadInThePhoneWindow) {
+    test::harness h;
+    engine::text_rasterizer* r = engine::get_text_rasterizer();
+    ASSERT_NE(r, nullptr);
+    for (int n : {1, 4, 8, 10, 18, 20}) {
+        const std::string t = std::to_string(n);
+        const engine::image ink = r->render(t, "new_font", hole_number_size(t), engine::rgba{255, 255, 255});
+        int top = ink.height(), bottom = -1, left = ink.width(), right = -1;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (ink.at(x, y).a > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, top) << t;
+        EXPECT_GE((bottom - top + 1) * 0.8, tables::legible_text) << t;
+        EXPECT_LE(right - left + 1 + 6, label_face_w) << t;  // with the outline on both sides
+    }
 }
 
 }  // namespace
