@@ -15,6 +15,8 @@ struct registry {
     std::deque<machine_descriptor> store;  // stable addresses
     std::vector<const machine_descriptor*> by_mesa;
     std::vector<const machine_descriptor*> at_number;  // indexed by mesa: asked many times a frame
+    std::vector<const machine_descriptor*> in_order;   // as registered
+    std::vector<std::function<void(const machine_descriptor&)>> listeners;
 };
 
 registry& reg() {
@@ -57,6 +59,14 @@ void register_machine(machine_descriptor d) {
         if (r.at_number.size() <= slot) r.at_number.resize(slot + 1);
         r.at_number[slot] = added;
     }
+    r.in_order.push_back(added);
+    for (std::size_t i = 0; i < r.listeners.size(); ++i) r.listeners[i](*added);
+}
+
+void for_each_machine(std::function<void(const machine_descriptor&)> fn) {
+    registry& r = reg();
+    for (std::size_t i = 0; i < r.in_order.size(); ++i) fn(*r.in_order[i]);
+    r.listeners.push_back(std::move(fn));
 }
 
 std::array<int, 15> line_thresholds(std::initializer_list<threshold_span> spans) {

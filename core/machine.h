@@ -102,6 +102,19 @@ struct run_rule {
     int clear_first = 10, clear_last = 20;
 };
 
+// A machine's colours of its holes and their labels; holes/hole_art.cpp paints the machine's
+// copies of the hole and label pictures in them.
+struct hole_look {
+    engine::rgba rim, rim_dark, rim_light;  // the metal ring
+    engine::rgba pit_in, pit_out;           // the well, centre to edge
+    engine::rgba lit;                       // a hole that took its ball; the card glow and wheel target
+    engine::rgba hot;                       // one short of a line
+    engine::rgba run;                       // a ball here would complete a run
+    engine::rgba gift, gift_trim;           // gift hole, Metro stop
+    engine::rgba plate, plate_edge, ink, ink_edge;  // the labels
+    bool stop_ring = false;  // the gift ring carries stops (Metro) instead of bows
+};
+
 // The machine's range of prize flags (`respuesta`), the selector's progress.
 struct flag_range {
     int first = 0, last = 0;
@@ -195,6 +208,8 @@ struct machine_descriptor {
     // The machine's own gift when the table lamps' gift blink ends, drawn once (Metro's
     // station pair).
     std::function<void(pinball_game&)> lamp_gift{};
+    // The look of its holes (none: the neutral look).
+    std::optional<hole_look> holes{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).
@@ -202,6 +217,11 @@ void register_machine(machine_descriptor d);
 struct machine_registrar {
     explicit machine_registrar(machine_descriptor d) { register_machine(std::move(d)); }
 };
+
+// Calls `fn` for every machine registered so far, then for each one registered later: a lower
+// layer fills its own table from the descriptors (the hole pictures, the room code) whatever
+// the order in which the static registrars run.
+void for_each_machine(std::function<void(const machine_descriptor&)> fn);
 
 // Every registered machine, in increasing `mesa`.
 const std::vector<const machine_descriptor*>& machines();

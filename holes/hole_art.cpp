@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/machine.h"
 #include "resources/art_kit.h"
 #include "tables/art_kit.h"
 
@@ -29,70 +30,24 @@ constexpr const char* label_font = "new_font";
 
 // ---- looks ----------------------------------------------------------------------------------
 
-struct look {
-    const char* key;  // suffix of the machine's copies ("shueco@Monkey")
-    int mesa;
-    rgba rim, rim_dark, rim_light;  // the metal ring
-    rgba pit_in, pit_out;           // the well, centre to edge
-    rgba lit;                       // a hole that took its ball; the card glow and wheel target
-    rgba hot;                       // one short of a line
-    rgba run;                       // a ball here would complete a run
-    rgba gift, gift_trim;           // gift hole, Metro stop
-    rgba plate, plate_edge, ink, ink_edge;  // the labels
+struct look : hole_look {
+    std::string key;  // suffix of the machine's copies ("shueco@Monkey")
+    int mesa = 0;
 };
 
 // The neutral look (machines without one of their own).
-constexpr look neutral{"", 0,
-                       rgb(160, 162, 176), rgb(70, 72, 86), rgb(236, 238, 246),
-                       rgb(6, 6, 10), rgb(48, 46, 60),
-                       rgb(255, 215, 70), rgb(255, 160, 20), rgb(60, 220, 255),
-                       rgb(60, 220, 90), rgb(255, 60, 60),
-                       rgb(40, 42, 56), rgb(200, 200, 214), rgb(255, 255, 255), rgb(10, 10, 20)};
+const look neutral{{rgb(160, 162, 176), rgb(70, 72, 86), rgb(236, 238, 246),
+                    rgb(6, 6, 10), rgb(48, 46, 60),
+                    rgb(255, 215, 70), rgb(255, 160, 20), rgb(60, 220, 255),
+                    rgb(60, 220, 90), rgb(255, 60, 60),
+                    rgb(40, 42, 56), rgb(200, 200, 214), rgb(255, 255, 255), rgb(10, 10, 20)},
+                   "", 0};
 
-const std::array<look, 14> looks{{
-    {"Monkey", 1, rgb(214, 160, 60), rgb(104, 64, 18), rgb(255, 232, 150), rgb(8, 5, 2), rgb(62, 38, 14),
-     rgb(255, 214, 80), rgb(255, 70, 30), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
-     rgb(118, 70, 28), rgb(255, 214, 60), rgb(255, 244, 200), rgb(58, 28, 6)},
-    {"Jungle", 2, rgb(110, 168, 64), rgb(30, 70, 20), rgb(210, 245, 130), rgb(3, 12, 3), rgb(30, 62, 26),
-     rgb(190, 255, 100), rgb(255, 170, 20), rgb(70, 220, 255), rgb(255, 210, 40), rgb(220, 40, 40),
-     rgb(24, 74, 32), rgb(200, 240, 90), rgb(255, 255, 255), rgb(8, 36, 10)},
-    {"777", 3, rgb(206, 206, 216), rgb(86, 86, 98), rgb(255, 255, 255), rgb(18, 0, 4), rgb(86, 8, 18),
-     rgb(255, 212, 70), rgb(255, 150, 10), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 215, 60),
-     rgb(150, 10, 22), rgb(255, 220, 100), rgb(255, 244, 210), rgb(58, 0, 6)},
-    {"Payaso", 4, rgb(232, 44, 54), rgb(120, 12, 22), rgb(255, 206, 130), rgb(16, 10, 40), rgb(60, 54, 138),
-     rgb(255, 226, 40), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 226, 40),
-     rgb(52, 64, 170), rgb(255, 215, 40), rgb(255, 255, 255), rgb(16, 18, 80)},
-    {"Halloween", 5, rgb(250, 128, 22), rgb(104, 38, 0), rgb(255, 214, 130), rgb(6, 0, 12), rgb(52, 16, 72),
-     rgb(255, 170, 40), rgb(150, 255, 60), rgb(80, 230, 255), rgb(150, 255, 60), rgb(120, 40, 160),
-     rgb(34, 10, 44), rgb(255, 140, 30), rgb(255, 226, 170), rgb(16, 0, 8)},
-    {"Misterio", 13, rgb(116, 96, 226), rgb(38, 20, 110), rgb(186, 242, 255), rgb(2, 2, 16), rgb(30, 36, 104),
-     rgb(120, 232, 255), rgb(255, 170, 30), rgb(120, 255, 200), rgb(60, 220, 90), rgb(255, 60, 200),
-     rgb(22, 16, 66), rgb(120, 220, 255), rgb(208, 246, 255), rgb(8, 0, 40)},
-    {"Dracula", 15, rgb(70, 62, 72), rgb(20, 14, 18), rgb(210, 200, 212), rgb(10, 0, 0), rgb(76, 4, 14),
-     rgb(236, 30, 40), rgb(255, 170, 30), rgb(90, 220, 255), rgb(186, 70, 255), rgb(255, 210, 80),
-     rgb(44, 4, 10), rgb(210, 24, 40), rgb(255, 226, 226), rgb(20, 0, 0)},
-    {"Metro", 16, rgb(206, 210, 218), rgb(86, 92, 104), rgb(255, 255, 255), rgb(26, 30, 40), rgb(84, 90, 106),
-     rgb(250, 190, 20), rgb(255, 120, 0), rgb(40, 170, 255), rgb(0, 196, 90), rgb(255, 255, 255),
-     rgb(255, 255, 255), rgb(20, 70, 170), rgb(20, 52, 136), rgb(255, 255, 255)},
-    {"Poker", 17, rgb(232, 198, 102), rgb(118, 86, 28), rgb(255, 242, 184), rgb(3, 28, 11), rgb(16, 84, 38),
-     rgb(255, 236, 120), rgb(255, 160, 20), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
-     rgb(12, 70, 32), rgb(230, 196, 100), rgb(255, 240, 190), rgb(20, 12, 4)},
-    {"Alien", 18, rgb(66, 96, 118), rgb(18, 28, 42), rgb(170, 255, 210), rgb(0, 6, 4), rgb(10, 52, 32),
-     rgb(100, 255, 150), rgb(255, 170, 20), rgb(80, 210, 255), rgb(100, 255, 150), rgb(255, 60, 200),
-     rgb(10, 32, 34), rgb(100, 255, 150), rgb(210, 255, 226), rgb(0, 34, 10)},
-    {"Dinosaurs", 19, rgb(160, 140, 116), rgb(76, 60, 46), rgb(236, 222, 196), rgb(28, 18, 8), rgb(92, 68, 40),
-     rgb(255, 156, 60), rgb(255, 200, 20), rgb(70, 210, 255), rgb(90, 210, 60), rgb(255, 140, 40),
-     rgb(92, 62, 40), rgb(240, 220, 170), rgb(255, 242, 214), rgb(46, 28, 10)},
-    {"Cute", 20, rgb(255, 166, 212), rgb(192, 92, 152), rgb(255, 244, 252), rgb(40, 10, 50), rgb(118, 64, 150),
-     rgb(255, 122, 184), rgb(255, 150, 0), rgb(40, 200, 255), rgb(120, 220, 120), rgb(255, 120, 180),
-     rgb(255, 255, 255), rgb(240, 110, 170), rgb(176, 48, 124), rgb(255, 255, 255)},
-    {"Rock", 21, rgb(48, 42, 62), rgb(10, 8, 16), rgb(255, 80, 206), rgb(4, 0, 8), rgb(44, 10, 64),
-     rgb(255, 80, 206), rgb(255, 226, 30), rgb(60, 232, 255), rgb(60, 220, 90), rgb(255, 60, 60),
-     rgb(22, 0, 34), rgb(255, 64, 204), rgb(206, 252, 255), rgb(46, 0, 70)},
-    {"Carnaval", 23, rgb(232, 182, 52), rgb(118, 78, 10), rgb(255, 242, 166), rgb(28, 0, 40), rgb(104, 20, 124),
-     rgb(255, 96, 204), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 60, 60),
-     rgb(178, 0, 120), rgb(255, 215, 0), rgb(255, 255, 255), rgb(60, 0, 40)},
-}};
+// The machines' own looks, each kept at one address (the painters hold them).
+std::deque<look>& looks() {
+    static std::deque<look> v;
+    return v;
+}
 
 // Rock's jackpot sets, Mini to Grand: their colours as the jackpot lamps show them.
 constexpr std::array<rgba, 4> jackpot_colour{rgb(80, 230, 90), rgb(60, 150, 255), rgb(200, 80, 255),
@@ -174,7 +129,7 @@ void frame_gift(image& im, const look& l) {
     im.stroke_circle(C, C, 50, 6, with_alpha(l.gift, 130));
     im.stroke_circle(C, C, 47.5, 8.5, l.gift);
     im.stroke_circle(C, C, 46.5, 1.6, engine::mix(l.gift, rgb(255, 255, 255), 0.6));
-    if (l.mesa == 16) {
+    if (l.stop_ring) {
         for (int k = 0; k < 6; ++k) {
             const pt p = polar(46.5, k * 60.0);
             im.fill_circle(p.x, p.y, 5.6, shade(l.gift, 0.35));
@@ -321,13 +276,21 @@ std::string copy_name(std::string_view base, const look& l) { return std::string
 
 template <class Paint>
 void register_set(std::string_view base, const look& l, engine::sprite_def d, Paint paint) {
-    if (*l.key) d.name = copy_name(base, l);
+    if (!l.key.empty()) d.name = copy_name(base, l);
     d.paint = [&l, paint](image& im, int f) { paint(im, f, l); };
     engine::register_sprite(std::move(d));
 }
 
-// Which machines have their own copy of each label sprite.
-bool uses_number_labels(int mesa) { return mesa != 5 && mesa != 13 && mesa != 17; }
+// A machine's copies: the hole, and the label pictures its labels use.
+void register_machine_art(const look& l, hole_label_style labels) {
+    using S = hole_label_style;
+    register_set("shueco", l, hole_def("shueco"), paint_hole);
+    if (labels == S::numbers || labels == S::stations || labels == S::cute || labels == S::rock)
+        register_set("stablero_18", l, label_def("", 22, 0.8), paint_number_label);
+    if (labels == S::rock) register_set("rock_tile", l, label_def("", 4, 0.8), paint_rock_tile);
+    if (labels == S::halloween) register_set("stablero_bolas", l, label_def("", 2, 0.8), paint_halloween_label);
+    if (labels == S::misterio) register_set("stablermisterio", l, label_def("", 20, 0.9), paint_misterio_label);
+}
 
 [[maybe_unused]] const bool registered = [] {
     register_set("shueco", neutral, hole_def("shueco"), paint_hole);
@@ -335,13 +298,11 @@ bool uses_number_labels(int mesa) { return mesa != 5 && mesa != 13 && mesa != 17
     register_set("rock_tile", neutral, label_def("rock_tile", 4, 0.8), paint_rock_tile);
     register_set("stablero_bolas", neutral, label_def("stablero_bolas", 2, 0.8), paint_halloween_label);
     register_set("stablermisterio", neutral, label_def("stablermisterio", 20, 0.9), paint_misterio_label);
-    for (const look& l : looks) {
-        register_set("shueco", l, hole_def("shueco"), paint_hole);
-        if (uses_number_labels(l.mesa)) register_set("stablero_18", l, label_def("", 22, 0.8), paint_number_label);
-        if (l.mesa == 21) register_set("rock_tile", l, label_def("", 4, 0.8), paint_rock_tile);
-        if (l.mesa == 5) register_set("stablero_bolas", l, label_def("", 2, 0.8), paint_halloween_label);
-        if (l.mesa == 13) register_set("stablermisterio", l, label_def("", 20, 0.9), paint_misterio_label);
-    }
+    for_each_machine([](const machine_descriptor& m) {
+        if (!m.holes) return;
+        look& l = looks().emplace_back(look{*m.holes, std::string(m.name), m.mesa});
+        register_machine_art(l, m.labels);
+    });
     return true;
 }();
 
@@ -371,7 +332,7 @@ const engine::sprite_def* art_sprite(art_entry& e, double mesa) {
     if (m != mesa || m < 0 || m >= 32) return e.plain;
     if (!e.known[m]) {
         const engine::sprite_def* s = nullptr;
-        for (const look& l : looks)
+        for (const look& l : looks())
             if (l.mesa == m) s = engine::find_sprite(copy_name(e.base, l));
         e.by_mesa[m] = s ? s : e.plain;
         e.known[m] = true;

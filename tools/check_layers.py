@@ -5,7 +5,8 @@
   machines/ and dormant/; frontend/; app/, lowest first);
 - an include of platform/ outside app/, tests/, tools/ and bench/ (and platform/ itself, which
   sees the engine only);
-- a branch on a machine number in core/ (what differs by machine belongs to its descriptor);
+- a branch on a machine number below the machines' own folders or above them (core/, tables/,
+  holes/, frontend/, app/): what differs by machine belongs to its descriptor;
 - a weak symbol in the game folders.
 
 One include goes up on purpose: core/globals.h composes every folder's group of globals
@@ -32,6 +33,8 @@ COMPOSITION = "core/globals.h"
 MESA_TEST = re.compile(r"\bmesa\w*\s*(==|!=|<=|>=|<|>)\s*(\d|mesa_)|\b\d+\s*(==|!=)\s*[\w.]*\bmesa\b")
 MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
 MESA_SWITCH = re.compile(r"\bswitch\s*\([^)]*\bmesa\b")
+# the folders that hold no branch on a machine number (the machines' own folders may)
+NO_MACHINE_BRANCH = {"core", "tables", "holes", "frontend", "app"}
 WEAK = re.compile(r"__attribute__\s*\(\(\s*weak\s*\)\)|#\s*pragma\s+weak")
 
 
@@ -67,10 +70,10 @@ def check_file(rel, text):
         if LAYERS[target] > LAYERS[folder]:
             found.append(f"{where}: {folder}/ includes {target}/, a layer above it")
     code = strip_comments(text)
-    if folder == "core":
+    if folder in NO_MACHINE_BRANCH:
         for rx in (MESA_TEST, MESA_NAMED, MESA_SWITCH):
             for m in rx.finditer(code):
-                found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in core/: "
+                found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in {folder}/: "
                              f"{code[m.start():code.find(chr(10), m.start())].strip()}")
     if folder in LAYERS:
         for m in WEAK.finditer(code):
@@ -95,7 +98,11 @@ def self_test():
         ("core/x.cpp", "constexpr double mesa_poker = 17;\n", 1),
         ("core/x.cpp", "switch (static_cast<int>(g.mesa)) {}\n", 1),
         ("core/x.cpp", "// on Poker (mesa == 17) the hand is paid\nf(\"mesa == 1\");\n", 0),
-        ("holes/x.cpp", "if (g.mesa == 17) f();\n", 0),
+        ("holes/x.cpp", "if (g.mesa == 17) f();\n", 1),
+        ("tables/x.cpp", "const int from = g.mesa == 4 ? 11 : 10;\n", 1),
+        ("frontend/x.cpp", "constexpr int mesa_halloween = 5;\n", 1),
+        ("holes/x.cpp", "if (l.mesa == m) s = find(l);\n", 0),
+        ("machines/poker/x.cpp", "if (g.mesa != 17) return;\n", 0),
         ("core/x.h", "void f() __attribute__((weak));\n", 1),
     ]
     bad = 0

@@ -9,6 +9,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 constexpr int run_detection_after = 5;
@@ -58,6 +60,9 @@ const machine_registrar registered{{
     .labels = hole_label_style::numbers,
     .run_window = 4,
     .drawing = hole_drawing_rule{.hint_limit = 11, .threshold = line_thresholds({{1, 1, 3}})},
+    .holes = hole_look{rgb(66, 96, 118), rgb(18, 28, 42), rgb(170, 255, 210), rgb(0, 6, 4), rgb(10, 52, 32),
+                       rgb(100, 255, 150), rgb(255, 170, 20), rgb(80, 210, 255), rgb(100, 255, 150), rgb(255, 60, 200),
+                       rgb(10, 32, 34), rgb(100, 255, 150), rgb(210, 255, 226), rgb(0, 34, 10)},
 }};
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 end_path after_the_wheel() {
@@ -58,6 +60,9 @@ const machine_registrar registered{{
                                  .layer = hole_drawing_rule::wheel_target},
     .free_lines = {{{1, 4}, {}, {}}},
     .runs = run_rule{.clear_first = 1, .clear_last = 23},
+    .holes = hole_look{rgb(232, 182, 52), rgb(118, 78, 10), rgb(255, 242, 166), rgb(28, 0, 40), rgb(104, 20, 124),
+                       rgb(255, 96, 204), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+                       rgb(178, 0, 120), rgb(255, 215, 0), rgb(255, 255, 255), rgb(60, 0, 40)},
 }};
 
 }  // namespace

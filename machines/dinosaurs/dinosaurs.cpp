@@ -5,6 +5,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // The nine lines; the gift holes and lines go out first, and the bonus reels may already have
@@ -26,6 +28,9 @@ const machine_registrar registered{with_gift_holes({
     .drawing = hole_drawing_rule{.hint_limit = 7,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}}),
                                  .layer = hole_drawing_rule::gift_marks},
+    .holes = hole_look{rgb(160, 140, 116), rgb(76, 60, 46), rgb(236, 222, 196), rgb(28, 18, 8), rgb(92, 68, 40),
+                       rgb(255, 156, 60), rgb(255, 200, 20), rgb(70, 210, 255), rgb(90, 210, 60), rgb(255, 140, 40),
+                       rgb(92, 62, 40), rgb(240, 220, 170), rgb(255, 242, 214), rgb(46, 28, 10)},
 })};
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // The nine lines; the gift holes and lines go out first, and the bonus reels may already have
@@ -27,6 +29,9 @@ const machine_registrar registered{with_gift_holes({
     .drawing = hole_drawing_rule{.hint_limit = 5,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}}),
                                  .layer = hole_drawing_rule::gift_marks},
+    .holes = hole_look{rgb(70, 62, 72), rgb(20, 14, 18), rgb(210, 200, 212), rgb(10, 0, 0), rgb(76, 4, 14),
+                       rgb(236, 30, 40), rgb(255, 170, 30), rgb(90, 220, 255), rgb(186, 70, 255), rgb(255, 210, 80),
+                       rgb(44, 4, 10), rgb(210, 24, 40), rgb(255, 226, 226), rgb(20, 0, 0)},
 })};
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // No runs; line 9 sets two flags; lines 11 to 14.
@@ -39,6 +41,9 @@ const machine_registrar registered{{
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}, {11, 14, 3}})},
     .free_lines = {{{1, 8}, {}, {}}},
+    .holes = hole_look{rgb(250, 128, 22), rgb(104, 38, 0), rgb(255, 214, 130), rgb(6, 0, 12), rgb(52, 16, 72),
+                       rgb(255, 170, 40), rgb(150, 255, 60), rgb(80, 230, 255), rgb(150, 255, 60), rgb(120, 40, 160),
+                       rgb(34, 10, 44), rgb(255, 140, 30), rgb(255, 226, 170), rgb(16, 0, 8)},
 }};
 
 }  // namespace

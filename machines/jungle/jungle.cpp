@@ -3,6 +3,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // Runs 4 to 11 or more, then the nine lines.
@@ -33,6 +35,9 @@ const machine_registrar registered{{
     .run_window = 4,
     .drawing = hole_drawing_rule{.hint_limit = 6, .threshold = line_thresholds({{1, 9, 3}})},
     .free_lines = {{{1, 8}, {}, {}}},
+    .holes = hole_look{rgb(110, 168, 64), rgb(30, 70, 20), rgb(210, 245, 130), rgb(3, 12, 3), rgb(30, 62, 26),
+                       rgb(190, 255, 100), rgb(255, 170, 20), rgb(70, 220, 255), rgb(255, 210, 40), rgb(220, 40, 40),
+                       rgb(24, 74, 32), rgb(200, 240, 90), rgb(255, 255, 255), rgb(8, 36, 10)},
 }};
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 void round_gifts(pinball_game& game) {
@@ -70,6 +72,9 @@ const machine_registrar registered{{
                                  .layer = hole_drawing_rule::stop_marks},
     .free_lines = {{{1, 8}, {1, 8}, {}}},
     .lamp_gift = lamp_gift,
+    .holes = hole_look{rgb(206, 210, 218), rgb(86, 92, 104), rgb(255, 255, 255), rgb(26, 30, 40), rgb(84, 90, 106),
+                       rgb(250, 190, 20), rgb(255, 120, 0), rgb(40, 170, 255), rgb(0, 196, 90), rgb(255, 255, 255),
+                       rgb(255, 255, 255), rgb(20, 70, 170), rgb(20, 52, 136), rgb(255, 255, 255), true},
 }};
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 prize_table prizes() {
@@ -34,6 +36,9 @@ const machine_registrar registered{{
                                  .threshold = line_thresholds({{1, 5, 3}}),
                                  .layer = hole_drawing_rule::shuffle},
     .free_lines = {{{1, 5}, {}, {}}},
+    .holes = hole_look{rgb(116, 96, 226), rgb(38, 20, 110), rgb(186, 242, 255), rgb(2, 2, 16), rgb(30, 36, 104),
+                       rgb(120, 232, 255), rgb(255, 170, 30), rgb(120, 255, 200), rgb(60, 220, 90), rgb(255, 60, 200),
+                       rgb(22, 16, 66), rgb(120, 220, 255), rgb(208, 246, 255), rgb(8, 0, 40)},
 }};
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // Runs 4 to 11 or more, then the nine lines.
@@ -28,6 +30,9 @@ const machine_registrar registered{{
     .labels = hole_label_style::numbers,
     .run_window = 4,
     .drawing = hole_drawing_rule{.hint_limit = 5, .threshold = line_thresholds({{1, 9, 3}})},
+    .holes = hole_look{rgb(214, 160, 60), rgb(104, 64, 18), rgb(255, 232, 150), rgb(8, 5, 2), rgb(62, 38, 14),
+                       rgb(255, 214, 80), rgb(255, 70, 30), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+                       rgb(118, 70, 28), rgb(255, 214, 60), rgb(255, 244, 200), rgb(58, 28, 6)},
 }};
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 constexpr int multiplier_stop = 480, gifts_at = 550, first_ball_after = 60;
@@ -101,6 +103,9 @@ const machine_registrar registered{{
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}, {10, 10, 5}})},
     .free_lines = {{{1, 8}, {1, 8}, {}}},
     .runs = run_rule{.shortest = 5, .first_line = 11, .clear_first = 11},  // no run of four; fruta_10 pays a line
+    .holes = hole_look{rgb(232, 44, 54), rgb(120, 12, 22), rgb(255, 206, 130), rgb(16, 10, 40), rgb(60, 54, 138),
+                       rgb(255, 226, 40), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 226, 40),
+                       rgb(52, 64, 170), rgb(255, 215, 40), rgb(255, 255, 255), rgb(16, 18, 80)},
 }};
 
 }  // namespace

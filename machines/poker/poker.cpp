@@ -12,6 +12,8 @@
 
 namespace {
 
+using engine::rgb;
+
 end_path through_the_controller() {
     end_path p;
     p.piece_present = [](pinball_game& game) { return game.exists<controles>(); };
@@ -56,6 +58,9 @@ const machine_registrar registered{{
     .drawing = hole_drawing_rule{.hint_limit = 8,
                                  .threshold = line_thresholds({}),
                                  .layer = hole_drawing_rule::card_glows},
+    .holes = hole_look{rgb(232, 198, 102), rgb(118, 86, 28), rgb(255, 242, 184), rgb(3, 28, 11), rgb(16, 84, 38),
+                       rgb(255, 236, 120), rgb(255, 160, 20), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
+                       rgb(12, 70, 32), rgb(230, 196, 100), rgb(255, 240, 190), rgb(20, 12, 4)},
 }};
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace {
 
+using engine::rgb;
+
 using namespace prize_kit;
 
 // Runs 4 to 11 or more, then the nine lines.
@@ -31,6 +33,9 @@ const machine_registrar registered{{
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 8, 4}, {9, 9, 3}})},
     .free_lines = {{{1, 8}, {1, 8}, {1, 8}}},
+    .holes = hole_look{rgb(206, 206, 216), rgb(86, 86, 98), rgb(255, 255, 255), rgb(18, 0, 4), rgb(86, 8, 18),
+                       rgb(255, 212, 70), rgb(255, 150, 10), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 215, 60),
+                       rgb(150, 10, 22), rgb(255, 220, 100), rgb(255, 244, 210), rgb(58, 0, 6)},
 }};
 
 }  // namespace

@@ -2,8 +2,11 @@
 // machine number from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/machine.h"
 #include "tables/room_ids.h"
@@ -56,6 +59,20 @@ TEST(Machines, ASecondDescriptorForANumberOrARoomIsRefused) {
     EXPECT_THROW(register_machine({.mesa = 999, .name = "copy", .room = "Pinball_Poker"}), std::logic_error);
     EXPECT_EQ(machine_of(999), nullptr);
     EXPECT_EQ(machine_of(17)->name, "Poker");
+}
+
+// A table filled from the descriptors sees every machine once, however late it asks, and never
+// one the registry refused.
+TEST(Machines, AListenerSeesEveryMachineOnce) {
+    auto seen = std::make_shared<std::vector<int>>();
+    for_each_machine([seen](const machine_descriptor& m) { seen->push_back(m.mesa); });
+    std::vector<int> want;
+    for (const machine_descriptor* m : machines()) want.push_back(m->mesa);
+    std::vector<int> got = *seen;
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    EXPECT_THROW(register_machine({.mesa = 17, .name = "copy"}), std::logic_error);
+    EXPECT_EQ(seen->size(), want.size());
 }
 
 }  // namespace
