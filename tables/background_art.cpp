@@ -9,6 +9,7 @@
 #include "engine/room.h"
 #include "tables/art_kit.h"
 #include "tables/background_scene.h"
+#include "tables/lamp_art.h"
 
 namespace tables {
 
@@ -386,7 +387,8 @@ void paint_console(ctx& c) {
         c.img.vertical_gradient(b.left, b.top, b.width(), b.height() * 0.45, rgba{255, 255, 255, 22},
                                 rgba{255, 255, 255, 0});
         if (*k.label)
-            c.img.text(b.cx(), b.top - 30, k.label, title_font, 30, t.label, 1, 1, 3, rgba{0, 0, 0, 200});
+            c.img.text(b.cx(), b.top - 30, k.label, title_font, std::max(30.0, legible_size(c.W, c.H) + 2), t.label,
+                       1, 1, 3, rgba{0, 0, 0, 200});
     }
 }
 

@@ -17,6 +17,10 @@ engine::rgba lamp_colour(int index);
 // The smallest text a player must read on the boards, in room pixels: 12 px in the phone's
 // 540-pixel-wide window.
 inline constexpr double legible_text = 1200.0 / 540.0 * 12;
+// The same for a room of any size, fitted whole into the 540 x 1229 window.
+constexpr double legible_size(double room_w, double room_h) {
+    return 12 / (540 / room_w < 1229 / room_h ? 540 / room_w : 1229 / room_h);
+}
 // The boards' own type (a condensed bold face, so long names still fit at that size), and the
 // width a text takes in it at a size in sprite pixels.
 inline constexpr std::string_view board_font = "luces";

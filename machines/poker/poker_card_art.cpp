@@ -1,5 +1,6 @@
 #include "machines/poker/poker_card_art.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/resources.h"
@@ -13,7 +14,7 @@ using engine::rgba;
 using engine::with_alpha;
 namespace kit = tables::kit;
 
-[[maybe_unused]] const engine::font_registrar card_font{engine::font_def{"naipes", "DejaVuSansCondensed-Bold.ttf", 40}};
+[[maybe_unused]] const engine::font_registrar card_font{engine::font_def{std::string(poker_card_font), "DejaVuSansCondensed-Bold.ttf", 40}};
 
 std::string rank_text(int rank) {
     switch (rank) {
@@ -37,16 +38,21 @@ void suit_mark(engine::image& img, int suit, double cx, double cy, double s, rgb
     }
 }
 
-// The joker: a jester's star over a fan of the four suits, the word on top.
+// The joker: "JK" on top, a jester's star under it.
 void joker_face(engine::image& img, double x, double y, double w, double h, rgba ink, rgba red, rgba gold) {
-    const double cx = x + w / 2;
-    img.text(cx, y + h * 0.2, w > 60 ? "JOKER" : "JK", "naipes", h * (w > 60 ? 0.17 : 0.24), red, 1, 1);
-    img.fill_polygon(kit::star(cx, y + h * 0.6, w * 0.34, w * 0.15, 5, 90), gold);
-    kit::polyline(img, kit::star(cx, y + h * 0.6, w * 0.34, w * 0.15, 5, 90), 1.5, ink, true);
-    img.fill_circle(cx, y + h * 0.6, w * 0.08, red);
+    const double cx = x + w / 2, sy = y + h * 0.7, outer = std::min(w * 0.34, h * 0.24);
+    img.text(cx, y + h * 0.28, "JK", poker_card_font, poker_rank_size(h, "JK"), red, 1, 1);
+    img.fill_polygon(kit::star(cx, sy, outer, outer * 0.44, 5, 90), gold);
+    kit::polyline(img, kit::star(cx, sy, outer, outer * 0.44, 5, 90), 1.5, ink, true);
+    img.fill_circle(cx, sy, outer * 0.24, red);
 }
 
 }  // namespace
+
+double poker_rank_size(double h, std::string_view rank) {
+    // Two letters take a little less of the card's height, so they still fit its width.
+    return std::max(poker_legible_text + 0.5, h * (rank.size() > 1 ? 0.46 : 0.52));
+}
 
 void paint_poker_card(engine::image& img, double x, double y, double w, double h, int id, card_look look) {
     const poker_card* card = poker_card_of(id);
@@ -60,10 +66,11 @@ void paint_poker_card(engine::image& img, double x, double y, double w, double h
     } else {
         img.fill_round_rect(x + 3, y + 4, w, h, r, rgba{0, 0, 0, 110});
     }
-    // A dark lamp's card: dim felt-grey, still readable; a lit one: white paper in a gold frame.
-    const rgba paper = lit ? rgb(255, 253, 244) : dark ? rgb(78, 96, 84) : rgb(244, 240, 226);
+    // A dark lamp's card: dim felt-grey, its rank and suit still standing out from it (3.5:1 for
+    // the red ones); a lit one: white paper in a gold frame.
+    const rgba paper = lit ? rgb(255, 253, 244) : dark ? rgb(132, 146, 136) : rgb(244, 240, 226);
     const rgba ink = dark ? rgb(16, 22, 18) : rgb(20, 20, 28);
-    const rgba red = dark ? rgb(120, 30, 30) : rgb(214, 20, 36);
+    const rgba red = dark ? rgb(120, 10, 20) : rgb(214, 20, 36);
     img.fill_round_rect(x, y, w, h, r, paper);
     img.stroke_round_rect(x, y, w, h, r, lit ? 4 : 1.5, lit ? gold : rgb(90, 80, 60));
     if (!card) {
@@ -77,8 +84,7 @@ void paint_poker_card(engine::image& img, double x, double y, double w, double h
     const rgba c = red_suit(card->suit) ? red : ink;
     // Rank large at the top, the suit under it: both read at a glance from a phone's distance.
     const std::string rank = rank_text(card->rank);
-    const double size = h * (rank.size() > 1 ? 0.40 : 0.46);
-    img.text(x + w / 2, y + h * 0.28, rank, "naipes", size, c, 1, 1);
+    img.text(x + w / 2, y + h * 0.28, rank, poker_card_font, poker_rank_size(h, rank), c, 1, 1);
     suit_mark(img, card->suit, x + w / 2, y + h * 0.7, std::min(w * 0.62, h * 0.42), c);
     if (card->bonus && look != card_look::tag) {
         img.fill_circle(x + w * 0.84, y + h * 0.1, w * 0.09, dark ? rgb(120, 100, 40) : gold);

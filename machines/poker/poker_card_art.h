@@ -3,6 +3,8 @@
 // it (the ten written "10", red hearts and diamonds, black spades and clubs), the joker as a
 // jester's star. The same painter makes the lit lamp, the dark face that the table shows under
 // a lamp and the small tag beside every card hole.
+#include <string_view>
+
 #include "engine/paint.h"
 
 enum class card_look {
@@ -17,6 +19,12 @@ void paint_poker_card(engine::image& img, double x, double y, double w, double h
 
 // Size of a lamp of the card board and of a hole's tag, in room pixels.
 inline constexpr double poker_lamp_w = 70, poker_lamp_h = 100;
-inline constexpr double poker_tag_w = 54, poker_tag_h = 70;
+inline constexpr double poker_tag_w = 60, poker_tag_h = 80;
 // Where a hole's tag stands: its centre this far above the hole's centre.
-inline constexpr double poker_tag_rise = 86;
+inline constexpr double poker_tag_rise = 90;
+
+// The card faces' type, and the size a face's rank (or the joker's "JK") is painted at on a
+// card `h` high: at least 12 px in the phone's window, where the 3500-high room is 1229 high.
+inline constexpr std::string_view poker_card_font = "naipes";
+inline constexpr double poker_legible_text = 3500.0 / 1229.0 * 12;
+double poker_rank_size(double h, std::string_view rank);

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "machines/poker/luz_poker.h"
+#include "machines/poker/poker_card_art.h"
 #include "machines/poker/poker_cards.h"
 #include "machines/poker/poker_hints.h"
+#include "tables/lamp_art.h"
 #include "tests/round/round_fixture.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -17,6 +20,25 @@ int id(const char* card) { return poker_card_id(card); }
 
 void hold(globals& g, std::initializer_list<const char*> cards) {
     for (const char* c : cards) poker_mark_card(g, id(c));
+}
+
+// Every rank and the joker's mark read in the phone window, on the board's lamps and on the
+// holes' tags, and fit their card's width.
+TEST(PokerCardFaces, RanksReadInThePhoneWindowAndFitTheCard) {
+    test::harness h;
+    engine::text_rasterizer* r = engine::get_text_rasterizer();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(poker_legible_text, tables::legible_size(1500, 3500), 0.01);
+    struct card_size {
+        double w, h;
+    };
+    for (const card_size c : {card_size{poker_lamp_w, poker_lamp_h}, card_size{poker_tag_w, poker_tag_h}})
+        for (const char* rank : {"A", "2", "7", "10", "J", "Q", "K", "JK"}) {
+            const double size = poker_rank_size(c.h, rank);
+            EXPECT_GE(size, poker_legible_text) << rank << " on a card " << c.h << " high";
+            EXPECT_LE(r->render(rank, poker_card_font, size, engine::rgba{255, 255, 255}).width(), c.w - 4)
+                << rank << " on a card " << c.w << " wide";
+        }
 }
 
 TEST(PokerHints, GlowsByTheCardsHeld) {
