@@ -32,7 +32,7 @@ object_registry& objects() {
 }  // namespace
 
 const object_type& register_object(const char* name, std::type_index cls,
-                                   std::function<std::unique_ptr<instance>()> factory) {
+                                   std::function<std::unique_ptr<instance>()> factory, unsigned handles) {
     auto& r = objects();
     auto it = r.by_name.find(name);
     if (it != r.by_name.end()) {
@@ -45,6 +45,7 @@ const object_type& register_object(const char* name, std::type_index cls,
     t.index = static_cast<int>(r.types.size()) - 1;
     t.cls = cls;
     t.factory = std::move(factory);
+    t.handles = handles;
     r.by_name.emplace(t.name, &t);
     return t;
 }

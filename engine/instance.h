@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/canvas.h"
@@ -23,23 +24,49 @@ namespace engine {
 class instance;
 class runtime;
 
+// The events an object's class handles (overrides), so that each phase visits only the
+// instances it has something for.
+enum handled_event : unsigned {
+    handles_step = 1u << 0,
+    handles_end_step = 1u << 1,
+    handles_draw_gui = 1u << 2,
+    handles_mouse_leave = 1u << 3,
+    handles_pressed = 1u << 4,
+    handles_global_pressed = 1u << 5,
+    handles_held = 1u << 6,
+    handles_global_held = 1u << 7,
+    handles_released = 1u << 8,
+    handles_global_released = 1u << 9,
+    handles_key_release = 1u << 10,
+    handles_everything = ~0u,
+    handles_pointer = handles_mouse_leave | handles_pressed | handles_global_pressed | handles_held |
+                      handles_global_held | handles_released | handles_global_released,
+};
+
 struct object_type {
     std::string name;
     int index = 0;  // dense index, for per-object lists
     std::type_index cls = typeid(void);  // the class the name belongs to
     std::function<std::unique_ptr<instance>()> factory;
+    unsigned handles = handles_everything;  // handled_event bits
 };
 // Registering a name again with the same class gives the first registration; with another
 // class it throws std::logic_error: one name, one class, or rooms and lookups by type would
-// make whichever class came first.
+// make whichever class came first. Without `handles` every event is assumed handled.
 const object_type& register_object(const char* name, std::type_index cls,
-                                   std::function<std::unique_ptr<instance>()> factory);
+                                   std::function<std::unique_ptr<instance>()> factory,
+                                   unsigned handles = handles_everything);
 const object_type* find_object(std::string_view name);  // nullptr when unknown
+
+// The handled_event bits of class T: an event counts as handled when T or a base between it
+// and instance declares the handler (&T::f then names a member of that class, not of instance).
+template <class T>
+constexpr unsigned handled_events_of();
 
 template <class T>
 const object_type& type_of() {
-    static const object_type& t =
-        register_object(T::engine_object_name, typeid(T), [] { return std::make_unique<T>(); });
+    static const object_type& t = register_object(
+        T::engine_object_name, typeid(T), [] { return std::make_unique<T>(); }, handled_events_of<T>());
     return t;
 }
 
@@ -71,11 +98,11 @@ public:
 
     // Engine side: absolute frame at which each alarm fires (-1 unarmed); after writing `at`
     // directly, refresh() keeps `next` right.
-    std::array<std::int64_t, 12> at;
     std::int64_t next = -1;  // the earliest armed alarm's frame, -1 when none is armed
+    instance* owner = nullptr;
+    std::array<std::int64_t, 12> at;
     void refresh();
     alarm_set() { at.fill(-1); }
-    instance* owner = nullptr;
 };
 
 class instance {
@@ -88,20 +115,51 @@ public:
     virtual const object_type& type() const = 0;
     const std::string& object_name() const { return type().name; }
 
-    // Built-in fields.
-    std::int64_t id = 0;  // unique for the run, never reused
-    double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
-    double hspeed = 0, vspeed = 0, gravity = 0;
-    const sprite_def* sprite_index = nullptr;
-    const sprite_def* mask_index = nullptr;  // nullptr: the sprite's own shape
-    double image_index = 0, image_speed = 1, image_xscale = 1, image_yscale = 1, image_angle = 0;
-    int image_blend = c_white;
-    double image_alpha = 1;
-    double depth = 0;
+    // Built-in fields. Declared in the order the frame's phases read them, with the engine's own
+    // flags first: every phase visits every instance, so what it reads sits in a cache line or two.
+private:
+    friend class runtime;
+    friend class alarm_set;
+    enum : unsigned char { no_step = 1, no_end_step = 2, no_draw_gui = 4 };
+    unsigned char unhandled_ = 0;  // events whose empty default ran
+    bool removed_ = false;
+    bool active_ = true;
+    bool fresh_ = true;  // created during the current phase: joins from the next one
+    bool was_over_ = false;
+    bool collider_ = false;  // has collision_types(): visited by the collision phase
+
+public:
     bool visible = true;
     bool solid = false;
-    bool persistent = false;  // outlives room changes
+    double depth = 0;
+
+private:
+    double sorted_depth_ = 0;  // the depth the draw order was sorted by
+
+public:
+    double x = 0, y = 0;
+    double hspeed = 0, vspeed = 0, gravity = 0;
+    double xprevious = 0, yprevious = 0;
+    double image_index = 0, image_speed = 1;
+    const sprite_def* sprite_index = nullptr;
+    const sprite_def* mask_index = nullptr;  // nullptr: the sprite's own shape
+    double image_xscale = 1, image_yscale = 1, image_angle = 0;
+
+private:
+    // The bounding box of the last geometry asked for (pins ask every frame and never move).
+    mutable bbox bb_cache_;
+    mutable double bb_key_[5] = {0, 0, 0, 0, 0};
+    mutable const void* bb_spr_ = nullptr;
+    mutable bool bb_valid_ = false;
+    bbox frame_box_{};  // the box the collision phase knows it by
+
+public:
     alarm_set alarm;
+    std::int64_t id = 0;  // unique for the run, never reused
+    double xstart = 0, ystart = 0;
+    int image_blend = c_white;
+    double image_alpha = 1;
+    bool persistent = false;  // outlives room changes
 
     // Events (empty by default; override only what the object handles). The engine stops
     // calling a step, end step or screen-layer draw whose empty default has run once (the
@@ -165,30 +223,34 @@ public:
     std::int64_t creation_order() const { return order_; }
 
 private:
-    friend class runtime;
-    friend class alarm_set;
-    enum : unsigned char { no_step = 1, no_end_step = 2, no_draw_gui = 4 };
-    unsigned char unhandled_ = 0;  // events whose empty default ran
-    bool removed_ = false;
-    bool active_ = true;
-    bool fresh_ = true;  // created during the current phase: joins from the next one
     std::int64_t order_ = 0;
     std::int64_t deactivated_at_ = -1;
-    bool was_over_ = false;
-    bool collider_ = false;  // has collision_types(): visited by the collision phase
     std::size_t sleep_slot_ = 0;  // index in the runtime's list of deactivated instances
-    // The bounding box of the last geometry asked for (pins ask every frame and never move).
-    mutable bbox bb_cache_;
-    mutable double bb_key_[5] = {0, 0, 0, 0, 0};
-    mutable const void* bb_spr_ = nullptr;
-    mutable bool bb_valid_ = false;
     // The last pointer test: the point, the shape it was made against, its answer.
     mutable double hit_key_[7] = {0, 0, 0, 0, 0, 0, 0};
     mutable const void* hit_spr_ = nullptr;
     mutable bool hit_valid_ = false, hit_over_ = false;
-    double sorted_depth_ = 0;  // the depth the draw order was sorted by
-    bbox frame_box_{};         // the box the collision phase knows it by
 };
+
+template <class T>
+constexpr unsigned handled_events_of() {
+    unsigned h = 0;
+#define ENGINE_HANDLED_BIT(fn, bit) \
+    if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&instance::fn)>) h |= (bit);
+    ENGINE_HANDLED_BIT(on_step, handles_step)
+    ENGINE_HANDLED_BIT(on_end_step, handles_end_step)
+    ENGINE_HANDLED_BIT(on_draw_gui, handles_draw_gui)
+    ENGINE_HANDLED_BIT(on_mouse_leave, handles_mouse_leave)
+    ENGINE_HANDLED_BIT(on_pressed, handles_pressed)
+    ENGINE_HANDLED_BIT(on_global_pressed, handles_global_pressed)
+    ENGINE_HANDLED_BIT(on_held, handles_held)
+    ENGINE_HANDLED_BIT(on_global_held, handles_global_held)
+    ENGINE_HANDLED_BIT(on_released, handles_released)
+    ENGINE_HANDLED_BIT(on_global_released, handles_global_released)
+    ENGINE_HANDLED_BIT(on_key_release, handles_key_release)
+#undef ENGINE_HANDLED_BIT
+    return h;
+}
 
 }  // namespace engine
 

@@ -88,6 +88,12 @@ void runtime::adopt(std::unique_ptr<instance> p, double x, double y, double dept
     by_id_[i.id] = &i;
     i.collider_ = !i.collision_types().empty();
     if (i.collider_) colliders_.push_back(&i);
+    const unsigned h = i.type().handles;
+    if (h & handles_step) steppers_.push_back(&i);
+    if (h & handles_end_step) end_steppers_.push_back(&i);
+    if (h & handles_pointer) pointer_users_.push_back(&i);
+    if (h & handles_key_release) key_users_.push_back(&i);
+    if (!(h & handles_draw_gui)) i.unhandled_ |= instance::no_draw_gui;
     instances_.push_back(std::move(p));
     draw_order_dirty_ = true;
     if (run_create) {
@@ -150,6 +156,7 @@ void runtime::sweep() {
     for (std::size_t t = 0; t < by_type_.size(); ++t)
         if (std::erase_if(by_type_[t], dead) > 0) ++list_version_[t];
     std::erase_if(colliders_, dead);
+    for (auto* list : {&steppers_, &end_steppers_, &pointer_users_, &key_users_}) std::erase_if(*list, dead);
     std::erase_if(fresh_list_, dead);
     std::erase_if(instances_, [](const std::unique_ptr<instance>& p) { return p->removed_; });
     removed_pending_ = 0;
@@ -421,15 +428,16 @@ void runtime::step_frame() {
 
     // An event of every instance that was there when the phase began, is still active and
     // handles it.
-    const auto each_settled = [this](void (instance::*event)(), unsigned char unhandled) {
-        for (std::size_t k = 0, n = instances_.size(); k < n; ++k) {
-            instance* i = instances_[k].get();
+    const auto each_settled = [](const std::vector<instance*>& list, void (instance::*event)(),
+                                 unsigned char unhandled) {
+        for (std::size_t k = 0, n = list.size(); k < n; ++k) {
+            instance* i = list[k];
             if (i->active() && !i->fresh_ && !(i->unhandled_ & unhandled)) (i->*event)();
         }
     };
 
     begin_phase();
-    each_settled(&instance::on_step, instance::no_step);
+    each_settled(steppers_, &instance::on_step, instance::no_step);
     sweep();
 
     begin_phase();
@@ -441,7 +449,7 @@ void runtime::step_frame() {
     sweep();
 
     begin_phase();
-    each_settled(&instance::on_end_step, instance::no_end_step);
+    each_settled(end_steppers_, &instance::on_end_step, instance::no_end_step);
     sweep();
 
     begin_phase();
@@ -506,12 +514,21 @@ void runtime::run_input() {
     const pointer_state& p = input.ptr;
     if (blocked && input.edge() != 0) ads_->pointer(input.edge() == 1, p.gui_x, p.gui_y);
 
-    std::size_t n = instances_.size();
     if (!blocked) {
-        for (std::size_t k = 0; k < n; ++k) {
-            instance* i = instances_[k].get();
+        // Whether the pointer is over an instance matters only to the events it handles: a
+        // leave (every frame), and its own press, hold or release in a frame that has one.
+        unsigned over_matters = handles_mouse_leave;
+        if (p.pressed) over_matters |= handles_pressed;
+        if (p.held) over_matters |= handles_held;
+        if (p.released) over_matters |= handles_released;
+        for (std::size_t k = 0, n = pointer_users_.size(); k < n; ++k) {
+            instance* i = pointer_users_[k];
             if (!i->active() || i->fresh_) continue;
-            bool over = i->holds_pointer(p.room_x, p.room_y);
+            const unsigned h = i->type().handles;
+            if (!(h & over_matters)) {
+                if (!p.pressed && !p.held && !p.released) continue;
+            }
+            bool over = (h & over_matters) && i->holds_pointer(p.room_x, p.room_y);
             bool was = i->was_over_;
             i->was_over_ = over;
             if (was && !over) {
@@ -524,8 +541,8 @@ void runtime::run_input() {
         }
     }
     if (!input.keys_released.empty()) {
-        for (std::size_t k = 0; k < n; ++k) {
-            instance* i = instances_[k].get();
+        for (std::size_t k = 0, n = key_users_.size(); k < n; ++k) {
+            instance* i = key_users_[k];
             for (key kk : input.keys_released) {
                 if (!i->active() || i->fresh_) break;
                 i->on_key_release(kk);
@@ -665,14 +682,22 @@ void runtime::run_collisions() {
 
 void runtime::run_draw() {
     // The draw order of every instance, sorted again only when one came, went or changed its
-    // depth. A depth that is not a number sorts as 0, so the order stays well defined.
+    // depth. A depth that is not a number sorts as 0, so the order stays well defined. One walk
+    // both checks the depths and picks what this frame draws.
     const auto key = [](const instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
-    if (!draw_order_dirty_)
-        for (const auto& p : instances_)
-            if (key(p.get()) != p->sorted_depth_) {
+    draw_list_.clear();
+    gui_list_.clear();
+    if (!draw_order_dirty_) {
+        for (instance* i : draw_order_) {
+            if (key(i) != i->sorted_depth_) {
                 draw_order_dirty_ = true;
                 break;
             }
+            if (!i->active() || i->fresh_ || !i->visible) continue;
+            draw_list_.push_back(i);
+            if (!(i->unhandled_ & instance::no_draw_gui)) gui_list_.push_back(i);
+        }
+    }
     if (draw_order_dirty_) {
         draw_order_.clear();
         for (auto& p : instances_) {
@@ -683,20 +708,25 @@ void runtime::run_draw() {
         std::stable_sort(draw_order_.begin(), draw_order_.end(),
                          [](const instance* a, const instance* b) { return a->sorted_depth_ > b->sorted_depth_; });
         draw_order_dirty_ = false;
+        draw_list_.clear();
+        gui_list_.clear();
+        for (instance* i : draw_order_) {
+            if (!i->active() || i->fresh_ || !i->visible) continue;
+            draw_list_.push_back(i);
+            if (!(i->unhandled_ & instance::no_draw_gui)) gui_list_.push_back(i);
+        }
     }
-    draw_list_.clear();
-    for (instance* i : draw_order_)
-        if (i->active() && !i->fresh_ && i->visible) draw_list_.push_back(i);
     canvas& c = *canvas_;
     c.begin_layer(false, static_cast<int>(room_w_), static_cast<int>(room_h_));
     draw_rain(c);
     for (instance* i : draw_list_)
         if (i->active() && i->visible) i->on_draw(c);
     c.begin_layer(true, gui_width, gui_height);
-    for (instance* i : draw_list_)
+    for (instance* i : gui_list_)
         if (i->active() && i->visible && !(i->unhandled_ & instance::no_draw_gui)) i->on_draw_gui(c);
     ads_->draw_overlay(c, gui_width, gui_height);
     draw_list_.clear();
+    gui_list_.clear();
 }
 
 // ---------------------------------------------------------------- asynchronous events

@@ -278,7 +278,10 @@ private:
     simulated_ads* sim_ads_ = nullptr;
     std::vector<instance*> fresh_list_;  // created or activated during the current phase
     std::vector<instance*> colliders_;   // instances with collision_types(), creation order
-    std::vector<instance*> draw_list_;
+    // Instances whose object handles the step, the end step, a pointer event, a key release;
+    // creation order, like instances_.
+    std::vector<instance*> steppers_, end_steppers_, pointer_users_, key_users_;
+    std::vector<instance*> draw_list_, gui_list_;
     std::vector<instance*> draw_order_;  // every instance by depth, then creation order
     bool draw_order_dirty_ = true;
     std::size_t removed_pending_ = 0;    // removed but not yet swept
