@@ -309,7 +309,14 @@ void paint_pieces(ctx& c) {
     // Stoppers: a glowing rail under each catch row.
     for (const piece& p : c.sc.stoppers) {
         const box& b = p.bounds;
-        img.fill_round_rect(b.left - 6, b.top - 6, b.width() + 12, b.height() + 12, 8, with_alpha(t.socket, 70));
+        if (p.angle == 0 || p.circle) {
+            img.fill_round_rect(b.left - 6, b.top - 6, b.width() + 12, b.height() + 12, 8, with_alpha(t.socket, 70));
+        } else {
+            // a sloping rail glows along its own slope
+            const auto q = quad_of(p);
+            img.fill_polygon(q, with_alpha(t.socket, 70));
+            polyline(img, q, 12, with_alpha(t.socket, 70), true);
+        }
         if (!p.circle) {
             const auto q = quad_of(p);
             img.fill_polygon(q, with_alpha(shade(t.trim, 0.8), 190));

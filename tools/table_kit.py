@@ -80,7 +80,9 @@ class Table:
         for (ax, ay, bx, by) in self.ramps:
             if seg_dist(x, y, ax, ay, bx, by) < 2 * BALL_R + PIN_R + 40:
                 return False
-        for (x1, x2, by) in getattr(self, "bars", []):
+        for bar in getattr(self, "bars", []):
+            # a bar is (x1, x2, y) or, sloping, (x1, x2, y at x1, y at x2)
+            x1, x2, by = bar[0], bar[1], bar_y(bar, x)
             if x1 - 80 < x < x2 + 80 and by - 60 - 20 < y < by + 16 + 80:
                 return False
         gx, gy = self.gate
@@ -166,26 +168,61 @@ def controls(t, extra_ball=True, y0=None):
     t.add(inst("deco_01", 960, y0 + 225, idd=4, frame=7, image_speed=0, depth=-10))
 
 
+def bar_y(bar, x):
+    """The height of a bar's top edge at x (clamped to its ends)."""
+    if len(bar) == 3:
+        return bar[2]
+    x1, x2, y1, y2 = bar
+    k = max(0.0, min(1.0, (x - x1) / (x2 - x1)))
+    return y1 + (y2 - y1) * k
+
+
+def place_pins(t, points, skip=None):
+    """Places the pins of `points` in their order, each one that leaves every hole's approach
+    open and keeps the gap rule against the pins placed before it."""
+    fixed = list(t.pins)
+    for (x, y) in points:
+        good = True
+        for k, (hx, hy, _) in enumerate(t.holes):
+            hy = t.hole_sites.get(k, hy)
+            # nothing over the hole's mouth, nothing inside it
+            if abs(x - hx) < 70 and hy - 140 < y < hy + 40:
+                good = False
+        if skip and skip(x, y):
+            good = False
+        if good and t.pin_ok(x, y, fixed):
+            fixed.append((x, y))
+            t.pins.append((x, y))
+
+
 def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
     """Staggered rows of pins, leaving every hole's approach open and keeping the gap rule."""
     x_max = (t.lane_face - 110) if x_max is None else x_max
-    fixed = list(t.pins)
+    points = []
     for r, y in enumerate(y_rows):
-        start = x_min + ((pitch / 2) if r % 2 else 0) + offset
-        x = start
+        x = x_min + ((pitch / 2) if r % 2 else 0) + offset
         while x <= x_max:
-            good = True
-            for k, (hx, hy, _) in enumerate(t.holes):
-                hy = t.hole_sites.get(k, hy)
-                # nothing over the hole's mouth, nothing inside it
-                if abs(x - hx) < 70 and hy - 140 < y < hy + 40:
-                    good = False
-            if skip and skip(x, y):
-                good = False
-            if good and t.pin_ok(x, y, fixed):
-                fixed.append((x, y))
-                t.pins.append((x, y))
+            points.append((x, y))
             x += pitch
+    place_pins(t, points, skip)
+
+
+def arc_points(cx, cy, r, a0, a1, step):
+    """Points every `step` px along the arc of radius r round (cx, cy) from angle a0 to a1
+    (degrees, 0 to the right, 90 up)."""
+    n = max(1, int(abs(math.radians(a1 - a0)) * r // step))
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+             cy - r * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
+
+
+def bent_line(y, bend):
+    """A row's line: y at the bend's x, rising or falling from there. bend = (xc, a, b): the line
+    runs a px per 100 px of distance from xc (a > 0: lower toward both ends, a peak) plus b px per
+    100 px to the right (a slope). None is a flat line."""
+    if not bend:
+        return lambda x: y
+    xc, a, b = bend
+    return lambda x: y + (a * abs(x - xc) + b * (x - xc)) / 100
 
 
 def seg_dist(px, py, ax, ay, bx, by):
@@ -222,10 +259,12 @@ def tent(t, ax, ay, length):
     t.pin(ax, ay)
 
 
-def stopper(t, s, x1, x2, y, angle=0):
-    """A bar from x1 to x2 whose top edge runs at y (sprite 100 x 16, origin left-middle)."""
+def stopper(t, s, x1, x2, y, angle=0, length=None):
+    """A bar from x1 to x2 whose top edge runs at y (sprite 100 x 16, origin left-middle); a
+    turned one is `length` long."""
     kw = {"angle": angle} if angle else {}
-    t.add(inst("cuadro", x1, y + 8, xscale=round((x2 - x1) / 100, 4), frame=s, s=s, depth=70, **kw))
+    length = (x2 - x1) if length is None else length
+    t.add(inst("cuadro", x1, y + 8, xscale=round(length / 100, 4), frame=s, s=s, depth=70, **kw))
 
 
 def finish(t):
@@ -245,42 +284,67 @@ def standard(name, variant, extra_ball=True, extras=()):
     v = variant
     t = frame_and_lane(Table(name), wall_drop=v.get("wall_drop", 0))
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
+    # A row over a catch bar may be bent (v["bends"], one per such row): a peak or a valley, a
+    # slope; its holes and its bar follow the bend.
+    bends = list(v.get("bends", [])) + [None] * len(rows)
+    lines = [bent_line(y, bends[i]) if i < len(rows) - 1 else bent_line(y, None) for i, (y, _) in enumerate(rows)]
     n = 1
-    for (y, xs) in rows:
+    for i, (y, xs) in enumerate(rows):
         for x in xs:
             # A hole may stand a little above or below its row: higher over the bar it takes
             # fewer of the balls that pass, lower it takes more.
             hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
-            t.hole(hx, y + dy, idd=n)
+            t.hole(hx, lines[i](hx) + dy, base_y=lines[i](hx) if bends[i] else None, idd=n)
             n += 1
     for (ax, ay, length) in v.get("tents", []):
         tent(t, ax, ay, length)
     for (ax, ay, length, side) in v.get("ramps", []):
         deflector(t, ax, ay, length, side)
     depths = v.get("depths", [100, 82])
-    bars = []
-    for (y, xs), d in zip(rows[:-1], depths):
-        bars.append((v.get("bar_x1", LEFT_FACE + 6), v.get("bar_x2", t.lane_face - 20), y + d))
+    bars, bar_rows = [], []
+    for i, ((y, xs), d) in enumerate(zip(rows[:-1], depths)):
+        x1, x2 = v.get("bar_x1", LEFT_FACE + 6), v.get("bar_x2", t.lane_face - 20)
+        if not bends[i]:
+            bars.append((x1, x2, y + d))
+            bar_rows.append(i)
+            continue
+        # a bent bar is one straight piece each side of the bend, each under its own holes
+        xc, a_, _ = bends[i]
+        for (a, b) in ((x1, xc), (xc, x2)) if a_ and x1 < xc < x2 else ((x1, x2),):
+            bars.append((a, b, lines[i](a) + d, lines[i](b) + d))
+            bar_rows.append(i)
     last_y, last_xs = rows[-1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
     # The conveyor ends where a ball still rides clear of the lane's wall (its face at 1029):
     # carried into the wall it would be held there for good.
     bars.append((v.get("conveyor_start", lx[0] - 90), min(CONVEYOR_END, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
+    bar_rows.append(len(rows) - 1)
     t.bars = bars
-    ys = [r[0] for r in rows]
-    top = v.get("top_rows", [900, 1000, 1100, 1200])
-    between = []
-    for i, (a, b) in enumerate(zip(ys, ys[1:])):
-        k = v.get("between", [2, 3])[i]
-        lo, hi = a + depths[i] + 16 + 85, b - 60
-        between += [lo + (hi - lo) * j / max(1, k - 1) for j in range(k)]
     # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
     clear = v.get("keep_clear", [])
     skip = lambda x, y: any(l - 28 < x < r + 28 and t_ - 28 < y < b + 28 for (l, t_, r, b) in clear)
-    pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0), skip=skip)
+    if "pins" in v:
+        # a pattern of the table's own: the layout's function gives the points, top to bottom
+        place_pins(t, v["pins"](t), skip)
+    else:
+        ys = [r[0] for r in rows]
+        top = v.get("top_rows", [900, 1000, 1100, 1200])
+        between = []
+        for i, (a, b) in enumerate(zip(ys, ys[1:])):
+            k = v.get("between", [2, 3])[i]
+            lo, hi = a + depths[i] + 16 + 85, b - 60
+            between += [lo + (hi - lo) * j / max(1, k - 1) for j in range(k)]
+        pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0), skip=skip)
     tilts = v.get("tilts", [2, 1, 0])
-    for k, (x1, x2, y) in enumerate(bars):
-        stopper(t, 2 if k < len(bars) - 1 else 1, x1, x2, y, angle=tilts[k])
+    for bar, r in zip(bars, bar_rows):
+        s = 1 if r == len(rows) - 1 else 2
+        if len(bar) == 3:
+            stopper(t, s, bar[0], bar[1], bar[2], angle=tilts[r])
+        else:
+            # a sloping piece: its angle from its ends (the room's angles turn counter-clockwise)
+            x1, x2, y1, y2 = bar
+            stopper(t, s, x1, x2, y1, angle=round(-math.degrees(math.atan2(y2 - y1, x2 - x1)), 3),
+                    length=math.hypot(x2 - x1, y2 - y1))
     controls(t, extra_ball)
     for e in extras:
         t.add(e)
