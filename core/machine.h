@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/prize_tables.h"
+#include "core/room_spec.h"
 #include "engine/canvas.h"
 
 class pinball_game;
@@ -210,6 +211,8 @@ struct machine_descriptor {
     std::function<void(pinball_game&)> lamp_gift{};
     // The look of its holes (none: the neutral look).
     std::optional<hole_look> holes{};
+    // What its room holds (none: a dormant machine whose room, if any, sets itself up).
+    std::optional<room_spec> pieces{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

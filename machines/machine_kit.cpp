@@ -32,3 +32,39 @@ const sheet_lines& lines_777() {
     };
     return lines;
 }
+
+namespace room_kit {
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+id_list ids(std::string_view object, std::string_view field, std::vector<int> values, bool later) {
+    return id_list{object, field, std::move(values), {}, later};
+}
+
+id_list lamps(std::string_view field, std::vector<int> values) { return ids("luz_pinball_v2", field, std::move(values)); }
+
+std::vector<id_list> holes(int n) { return {ids("hueco", "idd", id_range(1, n))}; }
+
+std::vector<id_list> with(std::vector<id_list> a, std::vector<id_list> b) {
+    for (auto& l : b) a.push_back(std::move(l));
+    return a;
+}
+
+std::vector<int> doubled_lines() { return join(id_range(1, 44), id_range(33, 36)); }
+
+room_spec table(bool extra_ball, std::vector<id_list> own, std::vector<int> stoppers) {
+    room_spec m;
+    m.extra_ball = extra_ball;
+    m.ids.push_back(ids("botones", "idd", extra_ball ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}));
+    m.ids.push_back(ids("puntajes", "idd", {1, 2, 3}));
+    m.ids.push_back(ids("deco_01", "idd", {3, 4}));
+    if (!stoppers.empty()) m.ids.push_back(ids("cuadro", "s", std::move(stoppers)));
+    for (auto& l : own) m.ids.push_back(std::move(l));
+    m.pieces = {"palanca", "disepensador", "fondos_500", "deco_08"};
+    return m;
+}
+
+}  // namespace room_kit

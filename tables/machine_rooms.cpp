@@ -36,8 +36,8 @@ void finish_pieces(pinball_game& g, const machine_room& m) {
         }
     }
     // The background draws at the origin wherever it stands; it is also the piece the room moves
-    // there (the Poker table moves none).
-    if (m.room != "Pinball_Poker")
+    // there (unless the room keeps it where it stands).
+    if (m.background_to_origin)
         for (fondos_500* f : g.each<fondos_500>()) {
             f->x = 0;
             f->y = 0;
@@ -61,8 +61,13 @@ void start_machine_room(pinball_game& g, const machine_room& m) {
 
 namespace {
 const bool registered = [] {
-    for (const machine_room& m : machine_rooms())
-        engine::register_room_code(std::string(m.room), [&m](engine::runtime&) { start_machine_room(game(), m); });
+    for_each_machine([](const machine_descriptor& d) {
+        if (d.room.empty() || !d.pieces) return;
+        const std::string room(d.room);
+        engine::register_room_code(room, [room](engine::runtime&) {
+            if (const machine_room* m = find_machine_room(room)) start_machine_room(game(), *m);
+        });
+    });
     return true;
 }();
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/dispenser_end.h"
 #include "core/game.h"
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "core/table_hooks.h"
 #include "holes/number_runs.h"
 
@@ -42,6 +43,12 @@ const sheet_lines alien_lines = {
     {}, {1}, {1}, {1}, {1}, {}, {}, {}, {}, {},
 };
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", id_range(1, 4)), ids("numero_detect", "nim", id_range(1, 16)),
+                                        ids("numero_detect", "idexd", id_range(1, 8))}));
+}
+
 const machine_registrar registered{{
     .mesa = 18,
     .name = "Alien",
@@ -63,6 +70,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(66, 96, 118), rgb(18, 28, 42), rgb(170, 255, 210), rgb(0, 6, 4), rgb(10, 52, 32),
                        rgb(100, 255, 150), rgb(255, 170, 20), rgb(80, 210, 255), rgb(100, 255, 150), rgb(255, 60, 200),
                        rgb(10, 32, 34), rgb(100, 255, 150), rgb(210, 255, 226), rgb(0, 34, 10)},
+    .pieces = room(),
 }};
 
 }  // namespace

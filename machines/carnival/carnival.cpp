@@ -3,6 +3,7 @@
 // wheel then turns the steps left after the round end, and their positions are not paid.
 #include "core/game.h"
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "machines/carnival/carnival_end.h"
 #include "machines/carnival/carnival_wheel.h"
 
@@ -40,6 +41,13 @@ const sheet_lines carnaval_lines = {
 const std::vector<int> carnaval_steps = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0, 0, 12, 13, 14, 15, 16};
 
 
+room_spec room() {
+    using namespace room_kit;
+    room_spec r = table(true, with(holes(20), {lamps("l", id_range(1, 47))}));
+    r.later_pieces = {"carnaval_ruleta"};
+    return r;
+}
+
 const machine_registrar registered{{
     .mesa = 23,
     .name = "Carnaval",
@@ -63,6 +71,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(232, 182, 52), rgb(118, 78, 10), rgb(255, 242, 166), rgb(28, 0, 40), rgb(104, 20, 124),
                        rgb(255, 96, 204), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 60, 60),
                        rgb(178, 0, 120), rgb(255, 215, 0), rgb(255, 255, 255), rgb(60, 0, 40)},
+    .pieces = room(),
 }};
 
 }  // namespace

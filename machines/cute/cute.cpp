@@ -25,6 +25,14 @@ const sheet_lines cute_lines = {
     {3, 5, 10, 12}, {2, 8, 9}, {3, 6, 7}, {2, 5, 13}, {1, 4, 13}, {2, 3, 7}, {6, 8, 9},
 };
 
+// Its two decorations stand hidden from their creation on.
+room_spec room() {
+    using namespace room_kit;
+    room_spec r = table(true, with(holes(26), {lamps("c", id_range(1, 66)), lamps("n", id_range(1, 16))}));
+    r.hidden = 2;
+    return r;
+}
+
 const machine_registrar registered{{
     .mesa = 20,
     .name = "Cute",
@@ -47,6 +55,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(255, 166, 212), rgb(192, 92, 152), rgb(255, 244, 252), rgb(40, 10, 50), rgb(118, 64, 150),
                        rgb(255, 122, 184), rgb(255, 150, 0), rgb(40, 200, 255), rgb(120, 220, 120), rgb(255, 120, 180),
                        rgb(255, 255, 255), rgb(240, 110, 170), rgb(176, 48, 124), rgb(255, 255, 255)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -13,6 +13,11 @@ using namespace prize_kit;
 // paid into the win.
 prize_table prizes() { return {.rows = nine_lines(4, 3, lines_low, 186)}; }
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", doubled_lines())}));
+}
+
 const machine_registrar registered{with_gift_holes({
     .mesa = 19,
     .name = "Dinosaurs",
@@ -31,6 +36,7 @@ const machine_registrar registered{with_gift_holes({
     .holes = hole_look{rgb(160, 140, 116), rgb(76, 60, 46), rgb(236, 222, 196), rgb(28, 18, 8), rgb(92, 68, 40),
                        rgb(255, 156, 60), rgb(255, 200, 20), rgb(70, 210, 255), rgb(90, 210, 60), rgb(255, 140, 40),
                        rgb(92, 62, 40), rgb(240, 220, 170), rgb(255, 242, 214), rgb(46, 28, 10)},
+    .pieces = room(),
 })};
 
 }  // namespace

@@ -13,6 +13,11 @@ using namespace prize_kit;
 // paid into the win.
 prize_table prizes() { return {.rows = nine_lines(4, 3, lines_low, 124)}; }
 
+room_spec room() {
+    using namespace room_kit;
+    return table(false, with(holes(20), {lamps("l", doubled_lines())}));
+}
+
 const machine_registrar registered{with_gift_holes({
     .mesa = 15,
     .name = "Dracula",
@@ -32,6 +37,7 @@ const machine_registrar registered{with_gift_holes({
     .holes = hole_look{rgb(70, 62, 72), rgb(20, 14, 18), rgb(210, 200, 212), rgb(10, 0, 0), rgb(76, 4, 14),
                        rgb(236, 30, 40), rgb(255, 170, 30), rgb(90, 220, 255), rgb(186, 70, 255), rgb(255, 210, 80),
                        rgb(44, 4, 10), rgb(210, 24, 40), rgb(255, 226, 226), rgb(20, 0, 0)},
+    .pieces = room(),
 })};
 
 }  // namespace

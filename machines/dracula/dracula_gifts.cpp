@@ -64,5 +64,14 @@ machine_descriptor with_gift_holes(machine_descriptor d) {
     d.button_alarm = button_alarm;
     d.room_start = room_start;
     d.settle_before = settle_before;
+    if (d.pieces) {
+        using namespace room_kit;
+        for (id_list& l : std::vector<id_list>{ids("logica_dracula", "ide", id_range(1, 20), true),
+                                               ids("logica_medio_dracula", "ida", id_range(1, 8), true),
+                                               ids("Rodillos_5x5", "idhe", id_range(1, 3), true)})
+            d.pieces->ids.push_back(std::move(l));
+        // Holes 12..15 carry no number: their gift lamps show the wall picture.
+        d.pieces->sprites = {{"logica_dracula", "ide", {12, 13, 14, 15}, "s_logica_mur"}};
+    }
     return d;
 }

@@ -24,6 +24,11 @@ const sheet_lines halloween_lines = {
     {3, 8, 13}, {1, 2, 11}, {4, 8, 13}, {6, 7, 14}, {5, 7, 12},
 };
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", join(id_range(1, 44), id_range(51, 66)))}));
+}
+
 const machine_registrar registered{{
     .mesa = 5,
     .name = "Halloween",
@@ -44,6 +49,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(250, 128, 22), rgb(104, 38, 0), rgb(255, 214, 130), rgb(6, 0, 12), rgb(52, 16, 72),
                        rgb(255, 170, 40), rgb(150, 255, 60), rgb(80, 230, 255), rgb(150, 255, 60), rgb(120, 40, 160),
                        rgb(34, 10, 44), rgb(255, 140, 30), rgb(255, 226, 170), rgb(16, 0, 8)},
+    .pieces = room(),
 }};
 
 }  // namespace

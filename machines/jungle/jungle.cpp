@@ -1,5 +1,6 @@
 // The Jungle table.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ const sheet_lines jungle_lines = {
     {1, 8}, {4, 5, 9}, {3, 6, 9}, {1, 3, 9}, {2, 5, 9}, {3, 8}, {1, 2}, {4, 8}, {6, 7}, {5, 7},
 };
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", id_range(1, 36)), lamps("n", id_range(1, 16))}));
+}
+
 const machine_registrar registered{{
     .mesa = 2,
     .name = "Jungle",
@@ -38,6 +44,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(110, 168, 64), rgb(30, 70, 20), rgb(210, 245, 130), rgb(3, 12, 3), rgb(30, 62, 26),
                        rgb(190, 255, 100), rgb(255, 170, 20), rgb(70, 220, 255), rgb(255, 210, 40), rgb(220, 40, 40),
                        rgb(24, 74, 32), rgb(200, 240, 90), rgb(255, 255, 255), rgb(8, 36, 10)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -47,6 +47,12 @@ void lamp_gift(pinball_game& game) {
 // The nine lines; route payouts may already stand in the win, and the stations are cleared after.
 prize_table prizes() { return {.rows = nine_lines(4, 3, lines_high, 133)}; }
 
+room_spec room() {
+    using namespace room_kit;
+    id_list panels{"logica_metro", "moding", {}, {"facil", "medio", "dificil", "loco"}, true};
+    return table(true, with(holes(20), {lamps("l", doubled_lines()), panels}));
+}
+
 const machine_registrar registered{{
     .mesa = 16,
     .name = "Metro",
@@ -75,6 +81,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(206, 210, 218), rgb(86, 92, 104), rgb(255, 255, 255), rgb(26, 30, 40), rgb(84, 90, 106),
                        rgb(250, 190, 20), rgb(255, 120, 0), rgb(40, 170, 255), rgb(0, 196, 90), rgb(255, 255, 255),
                        rgb(255, 255, 255), rgb(20, 70, 170), rgb(20, 52, 136), rgb(255, 255, 255), true},
+    .pieces = room(),
 }};
 
 }  // namespace

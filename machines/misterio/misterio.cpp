@@ -1,5 +1,6 @@
 // The Misterio table: every new ball sets the holes shuffling their numbers.
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ const sheet_lines misterio_lines = {
     {1}, {2}, {3}, {4}, {5}, {1}, {2}, {3}, {4}, {5},
     {1}, {2}, {3}, {4}, {5}, {1}, {2}, {3}, {4}, {5},
 };
+
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", id_range(1, 20))}));
+}
 
 const machine_registrar registered{{
     .mesa = 13,
@@ -39,6 +45,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(116, 96, 226), rgb(38, 20, 110), rgb(186, 242, 255), rgb(2, 2, 16), rgb(30, 36, 104),
                        rgb(120, 232, 255), rgb(255, 170, 30), rgb(120, 255, 200), rgb(60, 220, 90), rgb(255, 60, 200),
                        rgb(22, 16, 66), rgb(120, 220, 255), rgb(208, 246, 255), rgb(8, 0, 40)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -15,6 +15,11 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+room_spec room() {
+    using namespace room_kit;
+    return table(false, with(holes(20), {lamps("l", id_range(1, 36)), lamps("n", id_range(1, 16))}));
+}
+
 const machine_registrar registered{{
     .mesa = 1,
     .name = "Monkey",
@@ -33,6 +38,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(214, 160, 60), rgb(104, 64, 18), rgb(255, 232, 150), rgb(8, 5, 2), rgb(62, 38, 14),
                        rgb(255, 214, 80), rgb(255, 70, 30), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
                        rgb(118, 70, 28), rgb(255, 214, 60), rgb(255, 244, 200), rgb(58, 28, 6)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The PAC table: no holes and no ball rule; every shot is settled by the entrance it takes.
 #include "core/game.h"
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 
 namespace {
 
@@ -16,6 +17,19 @@ void room_start(pinball_game& game) {
     g.pac_tiro_juzgado = 0;
 }
 
+// Its sixteen stoppers are its blocks; it has no holes.
+room_spec room() {
+    using namespace room_kit;
+    room_spec r = table(false,
+                        {ids("cuadro_paco", "s", std::vector<int>(16, 2)),
+                         ids("entrada_paco", "swi", id_range(1, 12), true),
+                         ids("luz_paco", "luz_interna", id_range(1, 6), true),
+                         ids("luz_acumulado_paco", "luz_interna", id_range(1, 5), true)},
+                        {});
+    r.later_pieces = {"control_pacos"};
+    return r;
+}
+
 const machine_registrar registered{{
     .mesa = 22,
     .name = "PAC",
@@ -27,6 +41,7 @@ const machine_registrar registered{{
     .room_start = room_start,
     .ghost_zeros = true,
     .prizes = prize_table{.pac_shot = true},
+    .pieces = room(),
 }};
 
 }  // namespace

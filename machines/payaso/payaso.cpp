@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/hueco.h"
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "core/round_actions.h"
 #include "tables/azar.h"
 #include "tables/regalos.h"
@@ -79,6 +80,13 @@ const sheet_lines payaso_lines = {
     {5, 7, 10},
 };
 
+room_spec room() {
+    using namespace room_kit;
+    room_spec r = table(true, with(holes(20), {lamps("l", id_range(1, 50)), lamps("n", id_range(1, 16))}));
+    r.pieces.push_back("azar");
+    return r;
+}
+
 const machine_registrar registered{{
     .mesa = 4,
     .name = "Payaso",
@@ -106,6 +114,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(232, 44, 54), rgb(120, 12, 22), rgb(255, 206, 130), rgb(16, 10, 40), rgb(60, 54, 138),
                        rgb(255, 226, 40), rgb(255, 150, 0), rgb(60, 230, 255), rgb(60, 220, 90), rgb(255, 226, 40),
                        rgb(52, 64, 170), rgb(255, 215, 40), rgb(255, 255, 255), rgb(16, 18, 80)},
+    .pieces = room(),
 }};
 
 }  // namespace

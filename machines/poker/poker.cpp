@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/hueco.h"
 #include "core/machine.h"
+#include "machines/machine_kit.h"
 #include "core/table_hooks.h"
 #include "machines/poker/controles.h"
 #include "machines/poker/poker_cards.h"
@@ -37,6 +38,18 @@ void reset(pinball_game& game) { Poker_Reset(game); }
     return true;
 }();
 
+// The five bonus cards have a second lamp each; the table keeps its background where it stands.
+room_spec room() {
+    using namespace room_kit;
+    room_spec r = table(true,
+                        {ids("hueco", "ide", id_range(1, 53)),
+                         ids("luz_poker", "ide", join(id_range(1, 53), {9, 12, 15, 33, 36}), true)},
+                        {1, 2, 2, 2});
+    r.later_pieces = {"controles"};
+    r.background_to_origin = false;
+    return r;
+}
+
 const machine_registrar registered{{
     .mesa = 17,
     .name = "Poker",
@@ -61,6 +74,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(232, 198, 102), rgb(118, 86, 28), rgb(255, 242, 184), rgb(3, 28, 11), rgb(16, 84, 38),
                        rgb(255, 236, 120), rgb(255, 160, 20), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 60, 60),
                        rgb(12, 70, 32), rgb(230, 196, 100), rgb(255, 240, 190), rgb(20, 12, 4)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -50,6 +50,11 @@ const std::vector<std::vector<jackpot_lamp>> rock_lamps = {
     {},
 };
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("r", id_range(1, 57)), lamps("n", id_range(1, 16))}));
+}
+
 const machine_registrar registered{{
     .mesa = 21,
     .name = "Rock",
@@ -72,6 +77,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(48, 42, 62), rgb(10, 8, 16), rgb(255, 80, 206), rgb(4, 0, 8), rgb(44, 10, 64),
                        rgb(255, 80, 206), rgb(255, 226, 30), rgb(60, 232, 255), rgb(60, 220, 90), rgb(255, 60, 60),
                        rgb(22, 0, 34), rgb(255, 64, 204), rgb(206, 252, 255), rgb(46, 0, 70)},
+    .pieces = room(),
 }};
 
 }  // namespace

@@ -15,6 +15,11 @@ prize_table prizes() {
     return {.rows = rows};
 }
 
+room_spec room() {
+    using namespace room_kit;
+    return table(true, with(holes(20), {lamps("l", id_range(1, 44)), lamps("n", id_range(1, 16))}));
+}
+
 const machine_registrar registered{{
     .mesa = 3,
     .name = "777",
@@ -36,6 +41,7 @@ const machine_registrar registered{{
     .holes = hole_look{rgb(206, 206, 216), rgb(86, 86, 98), rgb(255, 255, 255), rgb(18, 0, 4), rgb(86, 8, 18),
                        rgb(255, 212, 70), rgb(255, 150, 10), rgb(70, 220, 255), rgb(60, 220, 90), rgb(255, 215, 60),
                        rgb(150, 10, 22), rgb(255, 220, 100), rgb(255, 244, 210), rgb(58, 0, 6)},
+    .pieces = room(),
 }};
 
 }  // namespace
