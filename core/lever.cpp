@@ -1,6 +1,7 @@
 #include "core/lever.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ball.h"
 #include "core/buttons.h"
@@ -34,6 +35,25 @@ bool palanca::tutorial_locks() const {
 void palanca::on_step() {
     room_controller::on_step();
     if (!tutorial_locks()) touch_input();
+    if (!in_menu_room()) watch_returns();
+}
+
+// The lane is 50 px to each side of the lever; a ball beyond it is out in the field. One that
+// then lies on the lever again has drained back, and the lane lights its way home.
+void palanca::watch_returns() {
+    if (return_cue_ > 0) --return_cue_;
+    std::vector<std::int64_t> still;
+    const double rest_top = y - (30 + spring_height * image_yscale);
+    for (ball* b : game().each<ball>()) {
+        const bool known = std::find(in_field_.begin(), in_field_.end(), b->id) != in_field_.end();
+        const bool resting = b->x == x && std::abs(b->y - rest_top) < 1 && std::abs(b->vspeed) < 2;
+        if (resting && known) {
+            return_cue_ = return_cue_frames;
+            continue;
+        }
+        if (known || std::abs(b->x - x) > 60) still.push_back(b->id);
+    }
+    in_field_ = std::move(still);
 }
 
 void palanca::touch_input() {
@@ -151,6 +171,40 @@ void palanca::on_draw(engine::canvas& c) {
     c.sprite(engine::find_sprite("cubreresorte"), 0, x + 3, rest_y() + housing_top, 1, 1, 0, engine::c_white, 1);
     const double cap_w = sprite_index ? sprite_index->width : 60;
     c.sprite_part(sprite_index, 0, 0, 0, cap_w, cap_h, x - cap_w * cap_scale / 2, cap_top, cap_scale, 1);
+    if (return_cue_ > 0) draw_return_cue(c, cap_top);
+}
+
+// As a real machine's return lamps do: amber arrows chase down the lane to the lever, and a lit
+// plate over the resting ball says the ball is back ("VUELTA"), blinking, while the cue lasts.
+void palanca::draw_return_cue(engine::canvas& c, double cap_top) const {
+    const int amber = engine::make_color_rgb(255, 176, 32), dark = engine::make_color_rgb(40, 22, 4),
+              glow = engine::make_color_rgb(255, 236, 150);
+    const int t = return_cue_frames - return_cue_;
+    const double fade = std::min(1.0, return_cue_ / 30.0);
+    constexpr int arrows = 6;
+    constexpr double arrow_step = 80, arrow_half = 34;
+    const double first = cap_top - 190;  // the lowest arrow, above the plate
+    // A dark strip under the arrows, so they read over the lane's own art.
+    c.round_rect(x - 44, first - (arrows - 1) * arrow_step - 34, x + 44, first + 26, 14, dark, 0.6 * fade, false);
+    for (int k = 0; k < arrows; ++k) {
+        // The lit arrow runs from the top of the lane down; the two after it still glow.
+        const int lit = (t / 6) % arrows;
+        const int behind = (arrows - 1 - k - lit + arrows) % arrows;
+        const double a = fade * (behind == 0 ? 1.0 : behind == 1 ? 0.6 : behind == 2 ? 0.35 : 0.15);
+        const double ay = first - k * arrow_step;
+        c.line(x - arrow_half, ay - 18, x, ay + 12, 7, behind == 0 ? glow : amber, a);
+        c.line(x + arrow_half, ay - 18, x, ay + 12, 7, behind == 0 ? glow : amber, a);
+    }
+    const bool on = (t / 15) % 2 == 0;
+    const double py = cap_top - 100;
+    c.round_rect(x - 66, py - 24, x + 66, py + 24, 10, dark, 0.9 * fade, false);
+    c.round_rect(x - 66, py - 24, x + 66, py + 24, 10, on ? glow : amber, fade, true);
+    const engine::draw_state saved = c.state;
+    c.state.font = "Monster";
+    c.state.h = engine::halign::center;
+    c.state.v = engine::valign::middle;
+    c.text(x, py + 1, "VUELTA", 0.85, 0.95, 0, on ? glow : amber, fade);
+    c.state = saved;
 }
 
 // Menu rooms: the lever there is pulled by grabbing it and follows the finger by speed.

@@ -3,6 +3,9 @@
 // and adds the plunger: it opens the first-play tutorial and runs the extra-ball countdown
 // (alarm 1); it turns a downward drag anywhere (up to 255 px) into a pull and launches the ball
 // in the lane.
+#include <cstdint>
+#include <vector>
+
 #include "core/room_controller.h"
 
 class palanca : public room_controller {
@@ -30,10 +33,19 @@ public:
 
     // The rest position is where the room placed the lever.
     double rest_y() const { return ystart; }
+    // Frames left of the cue that a ball came back to the lever from the field (0: none), so a
+    // drained ball never looks like a pull that failed.
+    static constexpr int return_cue_frames = 150;
+    int return_cue() const { return return_cue_; }
 
 private:
     void touch_input();
     void release();
     void launch();
     bool tutorial_locks() const;
+    void watch_returns();
+    void draw_return_cue(engine::canvas& c, double cap_top) const;
+
+    std::vector<std::int64_t> in_field_;  // balls that have left the lane since they last rested here
+    int return_cue_ = 0;
 };

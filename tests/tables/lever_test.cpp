@@ -41,6 +41,42 @@ TEST_F(lever, drag_of_400_px_is_a_full_pull_and_launches_at_126) {
     EXPECT_EQ(l.fuerzaball, 0);
 }
 
+// A ball that comes back from the field shows the return cue; one served by the dispenser, or
+// one whose weak pull never got it out of the lane, does not.
+TEST_F(lever, a_ball_back_from_the_field_shows_the_return_cue_and_a_failed_pull_does_not) {
+    start();
+    palanca& l = lever_with_ball();
+    ball* b = game->first<ball>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(l.return_cue(), 0);  // served by the dispenser
+    // A weak pull: the ball hops in the lane and falls back.
+    press(600, 1000);
+    drag(600, 1060);
+    release(600, 1060);
+    frames(120);
+    EXPECT_NEAR(b->y, l.y - 285, 1e-9);
+    EXPECT_EQ(l.return_cue(), 0);
+    // Out in the field, then down the lane again onto the lever.
+    b->x = 600;
+    b->y = 1500;
+    b->vspeed = 0;
+    frames(2);
+    b->x = l.x;
+    b->y = 2000;
+    int back_at = -1;
+    for (int f = 0; f < 120 && back_at < 0; ++f) {
+        frames(1);
+        if (l.return_cue() > 0) back_at = f;
+    }
+    ASSERT_GE(back_at, 0) << "no cue";
+    EXPECT_NEAR(b->y, l.y - 285, 1);
+    // It lasts its time, once.
+    frames(palanca::return_cue_frames - 1);
+    EXPECT_GT(l.return_cue(), 0);
+    frames(2);
+    EXPECT_EQ(l.return_cue(), 0);
+}
+
 TEST_F(lever, release_without_drag_launches_at_zero_speed_silently) {
     start();
     palanca& l = lever_with_ball();
