@@ -6,6 +6,7 @@
 
 #include "engine/paint.h"
 #include "engine/room.h"
+#include "tables/backgrounds.h"
 
 namespace tables {
 
@@ -13,9 +14,16 @@ struct picture_info {
     std::string_view sprite;  // image set
     std::string_view room;    // the room whose layout the picture follows ("" for the front rooms)
     int width = 1200, height = 2732;  // room pixels
+    tile_grid grid{};                 // the tiles its sprite is cut in
 };
+// Every picture: the tables' (their machines register their themes) and the front rooms'.
 const std::vector<picture_info>& pictures();
 const picture_info* find_picture(std::string_view sprite);
+// The picture of a table room, nullptr for a room without one.
+const picture_info* find_table_picture(std::string_view room);
+// Calls `fn` for every picture so far and for each one added later (a machine's theme may
+// register before or after the caller).
+void for_each_picture(std::function<void(const picture_info&)> fn);
 
 // Paints the whole picture of an image set into `img`, whose sprite coordinates are room
 // coordinates (img's sprite size is the picture's size).

@@ -14,22 +14,20 @@ namespace tables {
 
 namespace {
 
+// The front rooms' pictures; a table's comes with its machine's theme.
 struct room_picture {
     std::string_view room, sprite;
 };
-constexpr room_picture room_pictures[] = {
-    {"Pinball_Monkey", "s_Mesa_01"},          {"Pinball_Jungle", "s_Mesa_02"},
-    {"Pinball_777", "s_Mesa_03"},             {"Pinball_Payaso", "s_Mesa_04"},
-    {"Pinball_Halloween", "s_Mesa_05"},       {"Pinball_Dracula", "s_Mesa_Dracula"},
-    {"Pinball_Dinosaurs", "s_Mesa_Dinosaurs"}, {"Pinball_Metro", "s_Mesa_Metro"},
-    {"Pinball_Misterio", "s_Mesa_Misterio"},  {"Pinball_Alien", "s_Mesa_Alien"},
-    {"Pinball_Poker", "s_Mesa_Poker"},        {"Pinball_Cute", "s_Mesa_Cute"},
-    {"Pinball_Rock", "s_Mesa_Rock"},          {"Pinball_PAC", "s_Mesa_PAC"},
-    {"Pinball_Carnaval", "s_Mesa_Carnaval"},  {"Menu", "s_Fondo_01"},
-    {"Seleccion", "s_Fondo_02"},              {"Tienda", "s_Fondo_02"},
+constexpr room_picture front_pictures[] = {
+    {"Menu", "s_Fondo_01"},
+    {"Seleccion", "s_Fondo_02"},
+    {"Tienda", "s_Fondo_02"},
 };
 
-bool is_poker_picture(std::string_view sprite) { return sprite == "s_Mesa_Poker"; }
+tile_grid grid_of_picture(std::string_view sprite) {
+    const picture_info* p = find_picture(sprite);
+    return p ? p->grid : tile_grid{};
+}
 
 // The frames of one image set are cut from one whole picture; the last picture painted is kept
 // so that its eight (or twenty-one) tiles are painted once, not once per tile.
@@ -46,7 +44,7 @@ picture_cache& cache() {
 void paint_tile(std::string_view sprite, engine::image& img, int frame) {
     const picture_info* info = find_picture(sprite);
     if (!info) return;
-    const tile_grid g = is_poker_picture(sprite) ? background_grid("Pinball_Poker") : background_grid("");
+    const tile_grid g = grid_of_picture(sprite);
     // Pixels per room pixel: the tile's own pixels per sprite pixel over the grid's scale.
     const double k = img.scale() / g.scale;
     picture_cache& pc = cache();
@@ -64,8 +62,7 @@ void paint_tile(std::string_view sprite, engine::image& img, int frame) {
 engine::sprite_def picture_sprite(const picture_info& p) {
     engine::sprite_def d;
     d.name = std::string(p.sprite);
-    const bool poker = is_poker_picture(p.sprite);
-    const tile_grid g = poker ? background_grid("Pinball_Poker") : background_grid("");
+    const tile_grid g = p.grid;
     // A tile covers its cell at the grid's scale (600 / 1.366 is rounded up, so neighbours meet).
     d.width = static_cast<int>(std::ceil(g.cell_w / g.scale));
     d.height = static_cast<int>(std::ceil(g.cell_h / g.scale - 1e-9));
@@ -78,21 +75,22 @@ engine::sprite_def picture_sprite(const picture_info& p) {
 }
 
 const bool sprites_registered = [] {
-    for (const picture_info& p : pictures()) engine::register_sprite(picture_sprite(p));
+    for_each_picture([](const picture_info& p) { engine::register_sprite(picture_sprite(p)); });
     return true;
 }();
 
 }  // namespace
 
 std::string_view background_sprite(std::string_view room) {
-    for (const room_picture& r : room_pictures)
+    if (const picture_info* p = find_table_picture(room)) return p->sprite;
+    for (const room_picture& r : front_pictures)
         if (r.room == room) return r.sprite;
     return {};
 }
 
 tile_grid background_grid(std::string_view room) {
-    if (room == "Pinball_Poker") return tile_grid{3, 7, 500, 500, 1};
-    return tile_grid{2, 4, 600, 683, 1.366};
+    const picture_info* p = find_table_picture(room);
+    return p ? p->grid : tile_grid{};
 }
 
 engine::image paint_background(std::string_view sprite, double pixels_per_room_pixel) {

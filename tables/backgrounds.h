@@ -26,7 +26,7 @@ struct tile_grid {
     double scale = 1.366;               // drawing scale of every tile
     int frames() const { return columns * rows; }
 };
-// The grid a room's background is laid in (Poker's own, or the common one).
+// The grid a room's background is laid in (its table's own, or the common one).
 tile_grid background_grid(std::string_view room);
 
 // The whole picture of an image set in room coordinates at `pixels_per_room_pixel` (for tools and
