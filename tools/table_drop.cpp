@@ -58,7 +58,8 @@ double mesa_of(const std::string& room) {
         {"Pinball_Monkey", 1},   {"Pinball_Jungle", 2},  {"Pinball_777", 3},     {"Pinball_Payaso", 4},
         {"Pinball_Halloween", 5}, {"Pinball_Misterio", 13}, {"Pinball_Dracula", 15}, {"Pinball_Metro", 16},
         {"Pinball_Poker", 17},   {"Pinball_Alien", 18},  {"Pinball_Dinosaurs", 19}, {"Pinball_Cute", 20},
-        {"Pinball_Rock", 21},    {"Pinball_PAC", 22},    {"Pinball_Carnaval", 23}};
+        {"Pinball_Rock", 21},    {"Pinball_PAC", 22},    {"Pinball_Carnaval", 23},
+        {"Pinball_Cartas", 12},  {"Pinball_Tiempo", 14}};
     auto it = m.find(room);
     return it == m.end() ? 1 : it->second;
 }

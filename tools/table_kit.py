@@ -30,7 +30,6 @@ RIGHT_FACE = 1185         # the lane's right face
 CEILING = 90              # bottom of the ceiling strip
 LEFT_FACE = 24
 STRIP_TOP = 2470          # the button strip
-CONVEYOR_END = 950        # right end of the lowest row's conveyor, 79 px short of the lane wall
 
 
 def inst(obj, x, y, **kw):
@@ -282,7 +281,8 @@ def standard(name, variant, extra_ball=True, extras=()):
     reach it overlap a hole when they touch it, so its depth sets the row's share. A ball that
     touches a bar between the holes sinks through it and falls on straight down."""
     v = variant
-    t = frame_and_lane(Table(name), wall_drop=v.get("wall_drop", 0))
+    # a table of another size gives its own frame (size, lane, lever, dispenser, strip)
+    t = frame_and_lane(Table(name, *v.get("size", (W, H))), wall_drop=v.get("wall_drop", 0), **v.get("frame", {}))
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
     # A row over a catch bar may be bent (v["bends"], one per such row): a peak or a valley, a
     # slope; its holes and its bar follow the bend.
@@ -315,9 +315,9 @@ def standard(name, variant, extra_ball=True, extras=()):
             bar_rows.append(i)
     last_y, last_xs = rows[-1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
-    # The conveyor ends where a ball still rides clear of the lane's wall (its face at 1029):
+    # The conveyor ends where a ball still rides clear of the lane's wall (79 px short of it):
     # carried into the wall it would be held there for good.
-    bars.append((v.get("conveyor_start", lx[0] - 90), min(CONVEYOR_END, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
+    bars.append((v.get("conveyor_start", lx[0] - 90), min(t.lane_face - 16 - 79, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
     bar_rows.append(len(rows) - 1)
     t.bars = bars
     # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
@@ -345,7 +345,7 @@ def standard(name, variant, extra_ball=True, extras=()):
             x1, x2, y1, y2 = bar
             stopper(t, s, x1, x2, y1, angle=round(-math.degrees(math.atan2(y2 - y1, x2 - x1)), 3),
                     length=math.hypot(x2 - x1, y2 - y1))
-    controls(t, extra_ball)
+    controls(t, extra_ball, v.get("strip_top"))
     for e in extras:
         t.add(e)
     finish(t)

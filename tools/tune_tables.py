@@ -7,7 +7,8 @@ touch the bar), one that takes too few is lowered, and one that is as low as it 
 short moves toward its busier neighbour. On the conveyor row each hole takes what lands
 between it and the hole before it, so the holes move sideways until the shares add up. The
 best layout found (the fewest empty holes, then the largest smallest share) is written to the
-machine's tuning.json beside its layout.py, which the layout reads.
+machine's tuning.json beside its layout.py, which the layout reads, each time it improves, so a
+run stopped early keeps its best and a new run starts from it.
 
     python3 tools/tune_tables.py Pinball_Monkey [iterations] [balls] [gain]
 """
@@ -35,12 +36,14 @@ LIMITS = (-70, 50, 8, 110, 930, 100)
 
 def play(machine, v, balls, seed):
     name = machine.ROOM
-    machine.layout(v).write(ROOMS)
-    out = subprocess.run([DROP, "--room", name, "--balls", str(balls), "--seed", str(seed)],
+    t = machine.layout(v)
+    t.write(ROOMS)
+    out = subprocess.run([DROP, "--room", name, "--balls", str(balls), "--seed", str(seed), "--rooms", ROOMS],
                          capture_output=True, text=True).stdout
     d = json.loads(out)
-    n = sum(len(r[1]) for r in v["rows"])
-    return d, [d["holes"].get(str(i), 0) for i in range(1, n + 1)]
+    # the shares in the order the holes stand, row by row, whatever ids the holes carry
+    ids = [h[2].get("idd", h[2].get("ide")) for h in t.holes]
+    return d, [d["holes"].get(str(i), 0) for i in ids]
 
 
 def main():
@@ -63,6 +66,7 @@ def main():
         print(it, "settled", d["settled"], "min", min(vals), "zeros", zeros, vals, flush=True)
         if best is None or score > best[0]:
             best = (score, copy.deepcopy(v))
+            K.write_tuning(machine.__file__, v["rows"])  # kept as it goes: a stopped run resumes from it
         k = 0
         for r, (y, xs) in enumerate(rows):
             last = r == len(rows) - 1
