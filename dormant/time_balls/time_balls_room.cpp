@@ -61,17 +61,18 @@ void paint_backdrop(engine::image& img) {
 const engine::sprite_def& backdrop = engine::register_sprite(
     dormant_art::room_picture("s_Mesa_Tiempo", room_w, room_h, paint_backdrop));
 
-// A hole's rim with its number, one frame per hole number.
+// A hole's rim with its number above it (the catch bar runs under the hole), one frame per hole
+// number.
 const engine::sprite_def& rim = engine::register_sprite(art::sprite(
-    "s_hueco_tiempo", 130, 150, 65, 60, time_balls::holes + 1, dormant_art::group, engine::mask_shape::none,
+    "s_hueco_tiempo", 130, 150, 65, 90, time_balls::holes + 1, dormant_art::group, engine::mask_shape::none,
     [](engine::image& img, int frame) {
         using engine::rgb;
-        img.radial_gradient(65, 60, 64, rgb(120, 190, 255, 90), rgb(0, 0, 0, 0));
-        img.fill_circle(65, 60, 50, rgb(8, 10, 24));
-        img.stroke_circle(65, 60, 50, 6, rgb(212, 170, 60));
-        img.stroke_circle(65, 60, 42, 2, rgb(120, 190, 255, 180));
+        img.radial_gradient(65, 90, 64, rgb(120, 190, 255, 90), rgb(0, 0, 0, 0));
+        img.fill_circle(65, 90, 50, rgb(8, 10, 24));
+        img.stroke_circle(65, 90, 50, 6, rgb(212, 170, 60));
+        img.stroke_circle(65, 90, 42, 2, rgb(120, 190, 255, 180));
         if (frame > 0)
-            img.text(65, 132, std::to_string(frame), dormant_art::title_font, 30, rgb(255, 240, 200), 1, 1, 3,
+            img.text(65, 20, std::to_string(frame), dormant_art::title_font, 30, rgb(255, 240, 200), 1, 1, 3,
                      rgb(0, 0, 0));
     }));
 

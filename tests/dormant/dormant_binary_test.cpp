@@ -26,6 +26,7 @@ struct room_case {
     double mesa;
     int strip_y;          // the button strip's buttons
     int pull_x, pull_y;   // where the pulls start
+    std::vector<int> drags;  // how far the pulls go, in turn
     const char* free_ball;  // the free-ball button, tapped after each pull ("" none)
     const char* no_gracias;  // the offer's "No gracias", in the room's coordinates
     int seed;
@@ -39,8 +40,9 @@ std::string round_script(const room_case& c, int& last_frame) {
     int f = 200;
     for (int i = 0; i < 60; ++i, f += 150) {
         const std::string x = std::to_string(c.pull_x) + " ";
-        s << f << " press " << x << c.pull_y << "\n" << f + 10 << " move " << x << c.pull_y + 150 << "\n"
-          << f + 20 << " move " << x << c.pull_y + 300 << "\n" << f + 30 << " release " << x << c.pull_y + 300 << "\n";
+        const int drag = c.drags[static_cast<std::size_t>(i) % c.drags.size()];
+        s << f << " press " << x << c.pull_y << "\n" << f + 10 << " move " << x << c.pull_y + drag / 2 << "\n"
+          << f + 20 << " move " << x << c.pull_y + drag << "\n" << f + 30 << " release " << x << c.pull_y + drag << "\n";
         if (*c.free_ball) s << f + 110 << " tap " << c.free_ball << "\n";
         if (i == 3) s << f + 60 << " shot mid.png\n";
     }
@@ -85,9 +87,11 @@ TEST_P(DormantRooms, AWholeRoundPaysAndSaves) {
 INSTANTIATE_TEST_SUITE_P(Rooms, DormantRooms,
                          ::testing::Values(
                              // two pairs: 1 x the bet, prize flag 108
-                             room_case{"Pinball_Cartas", 12, 3665, 700, 2250, "960 3630", "850 2405", 11, 10, 99, 108, 108},
-                             // a lost round: nothing paid, no flag of the machine set
-                             room_case{"Pinball_Tiempo", 14, 2655, 600, 1950, "", "600 1740", 1, 0, 114, 123, 0}),
+                             room_case{"Pinball_Cartas", 12, 3665, 700, 2250, {300}, "960 3630", "850 2405", 11, 10, 99,
+                                       108, 108},
+                             // line 6 reaches three: 15 x the bet, prize flag 119
+                             room_case{"Pinball_Tiempo", 14, 2655, 600, 1950, {200, 230, 260, 300}, "", "600 1740", 2,
+                                       150, 114, 123, 119}),
                          [](const auto& info) { return std::string(info.param.room).substr(8); });
 
 }  // namespace
