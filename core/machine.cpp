@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,7 @@ void register_machine(machine_descriptor d) {
         d.prizes->machine = d.name.data();
     }
     if (d.drawing) d.drawing->mesa = d.mesa;
+    last_machine_lookup.mesa = std::numeric_limits<double>::quiet_NaN();
     r.store.push_back(std::move(d));
     const machine_descriptor* added = &r.store.back();
     r.by_mesa.insert(std::upper_bound(r.by_mesa.begin(), r.by_mesa.end(), added,
@@ -79,7 +81,8 @@ std::array<int, 15> line_thresholds(std::initializer_list<threshold_span> spans)
 
 const std::vector<const machine_descriptor*>& machines() { return reg().by_mesa; }
 
-const machine_descriptor* machine_of(int mesa) {
+namespace {
+const machine_descriptor* by_number(int mesa) {
     const registry& r = reg();
     const auto slot = static_cast<std::size_t>(mesa);
     if (slot < r.at_number.size()) return r.at_number[slot];  // a negative number wraps past the end
@@ -87,10 +90,14 @@ const machine_descriptor* machine_of(int mesa) {
         if (m->mesa == mesa) return m;
     return nullptr;
 }
+}  // namespace
 
-const machine_descriptor* machine_of(double mesa) {
-    if (mesa != std::floor(mesa)) return nullptr;
-    return machine_of(static_cast<int>(mesa));
+machine_lookup last_machine_lookup{std::numeric_limits<double>::quiet_NaN(), nullptr};
+
+const machine_descriptor* look_up_machine(double mesa) {
+    const machine_descriptor* m = mesa == std::floor(mesa) ? by_number(static_cast<int>(mesa)) : nullptr;
+    last_machine_lookup = {mesa, m};
+    return m;
 }
 
 const machine_descriptor* machine_of_room(std::string_view room) {

@@ -228,9 +228,20 @@ void for_each_machine(std::function<void(const machine_descriptor&)> fn);
 
 // Every registered machine, in increasing `mesa`.
 const std::vector<const machine_descriptor*>& machines();
-const machine_descriptor* machine_of(int mesa);
-const machine_descriptor* machine_of(double mesa);
 const machine_descriptor* machine_of_room(std::string_view room);
+
+// The last number asked for and its machine: the pieces of a table ask many times a frame, and
+// always for the same number. A registration forgets it (NaN: no number equals it).
+struct machine_lookup {
+    double mesa;
+    const machine_descriptor* m;
+};
+extern machine_lookup last_machine_lookup;
+const machine_descriptor* look_up_machine(double mesa);  // fills last_machine_lookup
+inline const machine_descriptor* machine_of(double mesa) {
+    return mesa == last_machine_lookup.mesa ? last_machine_lookup.m : look_up_machine(mesa);
+}
+inline const machine_descriptor* machine_of(int mesa) { return machine_of(static_cast<double>(mesa)); }
 // The machine of the game's current `mesa`, or nullptr (menus, start-up).
 const machine_descriptor* current_machine(const pinball_game& game);
 

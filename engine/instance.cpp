@@ -279,8 +279,16 @@ void instance::destroy() {
     on_destroy();
 }
 
-void instance::set_sprite(std::string_view name) { sprite_index = name.empty() ? nullptr : find_sprite(name); }
-void instance::set_mask(std::string_view name) { mask_index = name.empty() ? nullptr : find_sprite(name); }
+// Names are unique and a sprite registered again keeps its place, so the sprite already held
+// under that name is the one a lookup would find (pieces set their mask every frame).
+void instance::set_sprite(std::string_view name) {
+    if (sprite_index && !name.empty() && sprite_index->name == name) return;
+    sprite_index = name.empty() ? nullptr : find_sprite(name);
+}
+void instance::set_mask(std::string_view name) {
+    if (mask_index && !name.empty() && mask_index->name == name) return;
+    mask_index = name.empty() ? nullptr : find_sprite(name);
+}
 
 bbox instance::bounding_box() const {
     const sprite_def* s = collision_sprite();

@@ -196,3 +196,35 @@ TEST_F(handled, AnObjectRegisteredWithoutItsEventsGetsThemAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Setting the sprite or mask by the name already held keeps it; any other name, an unknown one,
+// an empty one and a sprite registered later under a name asked for before are all found anew.
+TEST_F(handled, SpriteAndMaskByNameAlwaysGiveTheRegisteredSprite) {
+    enter();
+    auto& r = rec("r");
+    for (int k = 0; k < 2; ++k) {
+        r.set_mask("t_box100");
+        EXPECT_EQ(r.mask_index, box100());
+        r.set_sprite("t_circle60");
+        EXPECT_EQ(r.sprite_index, circle60());
+    }
+    r.set_mask("t_mask_none");
+    EXPECT_EQ(r.mask_index, mask_none());
+    r.set_mask("t_box100");
+    EXPECT_EQ(r.mask_index, box100());
+    r.set_mask("");
+    EXPECT_EQ(r.mask_index, nullptr);
+    r.set_sprite("t_not_yet_known");
+    EXPECT_EQ(r.sprite_index, nullptr);
+    engine::sprite_def late;
+    late.name = "t_not_yet_known";
+    const engine::sprite_def& d = engine::register_sprite(late);
+    r.set_sprite("t_not_yet_known");
+    EXPECT_EQ(r.sprite_index, &d);
+    r.set_sprite("t_box100");
+    EXPECT_EQ(r.sprite_index, box100());
+}
+
+}  // namespace
