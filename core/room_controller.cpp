@@ -68,7 +68,9 @@ void room_controller::on_alarm(int n) {
 }
 
 void room_controller::on_draw_gui(engine::canvas& c) {
-    c.sprite(engine::find_sprite("snegro"), 0, 0, 0, 15, 30, 0, engine::c_black, alpha_feik);
+    // A plain rectangle, not a picture: a picture still waiting to be painted would leave the
+    // first frame of a room, busy painting its tiles, without its black cover.
+    c.rect(0, 0, 80 * 15, 92 * 30, engine::c_black, alpha_feik, false);
 }
 
 void room_controller::on_ad(const engine::ad_event& e) { scr_admob_handle_callback(game(), *this, e); }
