@@ -106,7 +106,7 @@ class Table:
 
 
 def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FACE, right_face=RIGHT_FACE,
-                   lever_mask=None, thick=40, wall_drop=0):
+                   lever_mask=None, thick=40, wall_drop=0, gate_shift=0):
     """Background, walls, ceiling, lane, lever, dispenser, gate and the lane-top corner.
 
     The corner is one long bar at -45 degrees whose lower-left face runs along the line
@@ -114,7 +114,9 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     up and to the left parallel to it; a ball that comes down on it slides down along it into
     the lane; nothing can get behind it, so nothing can be wedged against its end. The
     triangle behind it is the lamps' panel. wall_drop lowers the lane's inner wall and its gate
-    below the usual 126 px under the corner, for a table whose lamp boards reach down there."""
+    below the usual 126 px under the corner, for a table whose lamp boards reach down there.
+    gate_shift moves the gate toward the lane's wall: a small ball fits into the notch between
+    the usual gate's upper corner and the wall's cap, where every kick to the left holds it."""
     t.add(inst("fondos_500", 0, 0, depth=10000))
     t.add(wall(0, 0, t.width, CEILING, depth=100))                     # ceiling
     t.add(wall(0, CEILING, LEFT_FACE, t.height, depth=100))            # left wall
@@ -138,7 +140,7 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     t.pin(*t.wall_pin)
     # The gate sits left of the cap, sloping down toward the field (a slow ball slides off it);
     # its body keeps 30 px left of x + 40, so no ball from the lane can get into it.
-    t.add(inst("limitante", lane_face - 40, wall_top + 20, angle=25, depth=80))
+    t.add(inst("limitante", lane_face - 40 + gate_shift, wall_top + 20, angle=25, depth=80))
     t.gate = (lane_face - 70, wall_top + 10)
     lv = dict(depth=50)
     if lever_mask:

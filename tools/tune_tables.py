@@ -10,6 +10,10 @@ best layout found (the fewest empty holes, then the largest smallest share) is w
 machine's tuning.json beside its layout.py, which the layout reads, each time it improves, so a
 run stopped early keeps its best and a new run starts from it.
 
+A table of entrances side by side (its layout gives SLOTS, the dividers' x from wall to wall,
+and builds the room from such a list) is tuned by its dividers instead: an entrance that takes
+too many balls narrows, one that takes too few widens.
+
     python3 tools/tune_tables.py Pinball_Monkey [iterations] [balls] [gain]
 """
 import copy
@@ -46,12 +50,51 @@ def play(machine, v, balls, seed):
     return d, [d["holes"].get(str(i), 0) for i in ids]
 
 
+# The narrowest entrance: its gap between the dividers stays well wider than the small ball.
+MIN_SLOT = 64
+
+
+def tune_slots(machine, iters, balls):
+    bounds = list(machine.SLOTS)
+    n = len(bounds) - 1
+    best = None
+    for it in range(iters):
+        machine.layout(bounds).write(ROOMS)
+        out = subprocess.run([DROP, "--room", machine.ROOM, "--balls", str(balls), "--seed", str(1 + it % 5)],
+                             capture_output=True, text=True).stdout
+        d = json.loads(out)
+        vals = [d["holes"].get(str(i), 0) for i in range(1, n + 1)]
+        print(it, "settled", d["settled"], "min", min(vals), "stuck", d["stuck"], vals, flush=True)
+        score = (-d["stuck"], min(vals))
+        if best is None or score > best[0]:
+            best = (score, list(bounds))
+        mean = sum(vals) / n
+        widths = [b - a for a, b in zip(bounds, bounds[1:])]
+        # a gentle step toward widths in inverse proportion to the shares
+        want = [w * (mean / max(v, 1)) ** 0.5 for w, v in zip(widths, vals)]
+        # scaled to fill the field, the narrowest held at the least width
+        room = bounds[-1] - bounds[0]
+        for _ in range(n):
+            free = [w for w in want if w > MIN_SLOT]
+            k = (room - MIN_SLOT * (n - len(free))) / sum(free)
+            want = [max(MIN_SLOT, w * k) if w > MIN_SLOT else MIN_SLOT for w in want]
+        x = bounds[0]
+        for j in range(1, n):
+            x += want[j - 1]
+            bounds[j] = round(x, 1)
+    K.write_tuning(machine.__file__, best[1])
+    machine.layout(best[1]).write(ROOMS)
+    print("best", best[0], "written; run tools/gen_tables.py to add the lamps")
+
+
 def main():
     name = sys.argv[1]
     iters = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     balls = int(sys.argv[3]) if len(sys.argv) > 3 else 800
     gain = float(sys.argv[4]) if len(sys.argv) > 4 else 5
     machine = G.machine_layouts()[name]
+    if hasattr(machine, "SLOTS"):
+        return tune_slots(machine, iters, balls)
     v = copy.deepcopy(machine.VARIANT)
     lo, hi, step, xmin, xmax, gap = getattr(machine, "TUNE_LIMITS", LIMITS)
     rows = [[y, [list(h) if isinstance(h, (list, tuple)) else [h, 0] for h in xs]] for (y, xs) in v["rows"]]

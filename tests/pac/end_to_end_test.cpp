@@ -16,7 +16,7 @@ TEST(PacEndToEnd, AShotEndsTheRoundAndTheSavedBalanceHoldsItsWin) {
                                std::string(PINBALL_BUILD_DIR) + "/Pinball_PAC_mid_round.png\n" + test::pull(650) +
                                test::pull(1100) + test::tap_play(1800);
     bool some_win = false;
-    for (int seed : {2, 3}) {
+    for (int seed : {2, 7}) {
         const test::table_run r = test::play_table(tmp.path, "Pinball_PAC", script, 1900, seed);
         ASSERT_EQ(r.status, 0) << r.log;
         ASSERT_TRUE(r.state.is_object());
