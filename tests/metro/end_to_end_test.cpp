@@ -16,7 +16,7 @@ TEST(MetroBinary, RoundsEndPayAndRepeatWithTheirSeed) {
     // Without extra balls the countdown ends the round, with both bought the last ball does (15
     // frames after it settles).
     using C = test::lever_round_case;
-    for (const C c : {C{27, false, 20}, C{31, false, 80}, C{7, false, 0}, C{27, true, 20}, C{15, true, 500},
+    for (const C c : {C{27, false, 20}, C{981, false, 80}, C{7, false, 0}, C{27, true, 20}, C{34, true, 500},
                       C{2, true, 0}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.extra_balls ? " with extra balls" : ""));
         const auto state = test::check_lever_round(tmp.path, "Pinball_Metro", c);
@@ -26,7 +26,7 @@ TEST(MetroBinary, RoundsEndPayAndRepeatWithTheirSeed) {
     }
     // The same seed plays the same round: the round start's re-seed comes from the one generator.
     std::filesystem::create_directories(tmp.path / "again");
-    const auto again = test::check_lever_round(tmp.path / "again", "Pinball_Metro", C{31, false, 80});
+    const auto again = test::check_lever_round(tmp.path / "again", "Pinball_Metro", C{981, false, 80});
     EXPECT_FALSE(again.is_null());
 }
 
