@@ -60,7 +60,7 @@ void heart_emblem(ctx& c, double cx, double cy, double s) {
 
 const theme_registrar registered{theme{
     "s_Mesa_Cute", "Pinball_Cute", "ADORABLE", "", rgb(255, 200, 226), rgb(214, 190, 255), rgb(255, 238, 246),
-    rgb(236, 226, 255), rgb(170, 140, 230), rgb(255, 150, 200), rgb(240, 110, 170), rgb(255, 160, 210),
+    rgb(236, 226, 255), rgb(170, 140, 230), rgb(255, 150, 200), rgb(176, 40, 116), rgb(255, 160, 210),
     rgb(200, 180, 240), rgb(255, 120, 180), rgb(130, 50, 120), rgb(190, 160, 240), rgb(255, 255, 255),
     rgb(255, 255, 255), cute_back, cute_field, heart_emblem, cute_plate
 }};
