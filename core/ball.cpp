@@ -62,9 +62,9 @@ void ball::on_step() {
     deteccionultravegnica += 1;
     gm.activate_region(x - 110, y - 110, 400, 400);
     set_mask("sball_60");
-    if (gm.room_is("Pinball_PAC")) {
-        image_xscale = 0.6;
-        image_yscale = 0.6;
+    if (const machine_descriptor* m = current_machine(gm); m && m->ball_scale > 0) {
+        image_xscale = m->ball_scale;
+        image_yscale = m->ball_scale;
     }
 }
 

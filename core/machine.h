@@ -213,6 +213,8 @@ struct machine_descriptor {
     std::optional<hole_look> holes{};
     // What its room holds (none: a dormant machine whose room, if any, sets itself up).
     std::optional<room_spec> pieces{};
+    // The balls' scale on this table, set again in every step (PAC's small balls); 0: as made.
+    double ball_scale = 0;
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

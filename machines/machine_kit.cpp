@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hueco.h"
+#include "tables/lamp_builder.h"
 
 namespace {
 constexpr int random_bonus_draw = 61;
@@ -68,3 +69,14 @@ room_spec table(bool extra_ball, std::vector<id_list> own, std::vector<int> stop
 }
 
 }  // namespace room_kit
+
+tables::lamp_room monkey_lamps(std::string room, std::string theme) {
+    using namespace tables;
+    using namespace tables::lamp_kit;
+    lamp_room r = make(std::move(room), std::move(theme), 1.12);
+    builder b(r);
+    b.lines(150, 300, "LÍNEAS", "l", nine_lines(plain_pays, false));
+    b.numbers(600, 402, 4, 62, "luz_pinball_v2", "n");
+    b.finish();
+    return r;
+}

@@ -1,9 +1,11 @@
 #pragma once
 // Pieces that several machines' descriptors share.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/machine.h"
+#include "tables/lamp_layout.h"
 #include "tables/room_ids.h"
 
 class pinball_game;
@@ -18,6 +20,9 @@ void arm_all_named(pinball_game& game, const char* object, int alarm, int frames
 // have them too) and 777's (Metro's).
 const sheet_lines& monkey_lines();
 const sheet_lines& lines_777();
+
+// The lamps of Monkey and Jungle: the nine lines and the numbers, in the room's lamp theme.
+tables::lamp_room monkey_lamps(std::string room, std::string theme);
 
 // What the machine rooms hold: the buttons, counters and stoppers every table shares, then the
 // room's own ids.

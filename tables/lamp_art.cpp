@@ -343,36 +343,45 @@ engine::sprite_def def(std::string name, int w, int h, double xo, double yo, int
 
 int px(double v) { return static_cast<int>(std::ceil(v)); }
 
-const bool registered = [] {
-    for (const lamp_room& r : lamp_rooms()) {
-        const std::string room = r.room;
-        const double z = r.zoom;
-        auto theme = [room]() -> const lamp_theme& { return theme_of(find_lamp_room(room)->theme); };
-        // Lamps light over the table like its other glows.
-        auto strip = def("s_luz_" + room, px(lamp_sprite * z), px(lamp_sprite * z), lamp_sprite * z / 2,
-                         lamp_sprite * z / 2, number_frame(17) + 1);
-        strip.group = tg::fx;
-        strip.paint = [theme, room, z](image& im, int f) {
-            if (f < number_frame(0))
-                paint_bulb(im, theme(), f, z);
-            else
-                paint_number(im, *find_lamp_room(room), theme(), f - number_frame(0), z);
-        };
-        engine::register_sprite(std::move(strip));
-        auto p = def("s_panel_luces_" + room, px(r.right - r.left), px(r.bottom - r.top), 0, 0, 1);
-        p.paint = [room](image& im, int) {
-            if (const lamp_room* lr = find_lamp_room(room)) paint_room_legend(*lr, im);
-        };
-        engine::register_sprite(std::move(p));
-    }
-    // The run plates are Alien's, at its zoom.
-    const lamp_room* alien = find_lamp_room("Pinball_Alien");
-    const double rz = alien ? alien->zoom : 1;
+// The run plates, at the zoom of the room that shows them (Alien's).
+void register_run_plates(double rz) {
     auto run = def("s_luz_racha", px((pill_w + 24) * rz), px((pill_h + 24) * rz), (pill_w / 2 + 12) * rz,
                    (pill_h / 2 + 12) * rz, 9);
     run.group = tg::fx;
     run.paint = [rz](image& im, int f) { paint_run(im, f, rz); };
     engine::register_sprite(std::move(run));
+}
+
+void register_room_lamps(const lamp_room& r) {
+    const std::string room = r.room;
+    const double z = r.zoom;
+    auto theme = [room]() -> const lamp_theme& { return theme_of(find_lamp_room(room)->theme); };
+    // Lamps light over the table like its other glows.
+    auto strip = def("s_luz_" + room, px(lamp_sprite * z), px(lamp_sprite * z), lamp_sprite * z / 2,
+                     lamp_sprite * z / 2, number_frame(17) + 1);
+    strip.group = tg::fx;
+    strip.paint = [theme, room, z](image& im, int f) {
+        if (f < number_frame(0))
+            paint_bulb(im, theme(), f, z);
+        else
+            paint_number(im, *find_lamp_room(room), theme(), f - number_frame(0), z);
+    };
+    engine::register_sprite(std::move(strip));
+    auto p = def("s_panel_luces_" + room, px(r.right - r.left), px(r.bottom - r.top), 0, 0, 1);
+    p.paint = [room](image& im, int) {
+        if (const lamp_room* lr = find_lamp_room(room)) paint_room_legend(*lr, im);
+    };
+    engine::register_sprite(std::move(p));
+    for (const lamp_piece& piece : r.pieces)
+        if (piece.sprite == "s_luz_racha") {
+            register_run_plates(z);
+            break;
+        }
+}
+
+const bool registered = [] {
+    for_each_lamp_room(register_room_lamps);
+    if (!engine::find_sprite("s_luz_racha")) register_run_plates(1);
     auto reel = def("s_azar", 56, 72, 28, 36, 11);
     reel.group = tg::fx;
     reel.paint = [](image& im, int f) { paint_reel(im, f); };

@@ -1,427 +1,59 @@
 #include "tables/lamp_layout.h"
 
 #include <algorithm>
-#include <cmath>
+#include <deque>
+#include <stdexcept>
+
+#include "core/machine.h"
 
 namespace tables {
 
 namespace {
 
-// Sizes at zoom 1; every board of a room is drawn at the room's zoom.
-constexpr double pad_1 = 12;       // inside a board
-constexpr double header_1 = 30;    // a board's title strip
-constexpr double row_1 = 48;       // between the rows of a board
-constexpr double badge_w = 38;     // a line's badge
-constexpr double payout_w = 74;    // the payout column
-constexpr double lamp_depth = 20, panel_depth = 30, azar_depth = 15;
-
-// Palette indices of the lamps' colours (tables/lamp_art.cpp holds the colours).
-enum colour_index {
-    red, orange, yellow, lime, green, cyan, azure, violet, magenta, pink, gold, white, teal, coral, ice, amber
-};
-// The colour of line k: lines 1..9 run round the wheel of colours, 10..14 after them.
-int line_colour(int k) {
-    static constexpr int c[] = {red, orange, yellow, lime, green, cyan, azure, violet, magenta,
-                                gold, pink, teal, coral, ice, amber};
-    return c[(k - 1) % 15];
-}
-
-struct row_spec {
-    std::string badge;       // the line's number, or a name ("MINI")
-    int colour = 0;
-    std::vector<int> ids;    // the lamps, first rung first
-    std::string payout;      // "x50"
-    bool numbered = false;   // the lamps show numbers: lamp j shows numbers[j]
-    std::vector<int> numbers;
+struct registry {
+    std::deque<lamp_room> rooms;  // as registered, each at one address
+    std::vector<std::function<void(const lamp_room&)>> listeners;
+    std::vector<lamp_room> by_mesa;  // built at the first question once all have registered
 };
 
-class builder {
-public:
-    explicit builder(lamp_room& r)
-        : r_(r), z(r.zoom), pad(pad_1 * z), header(header_1 * z), row_h(row_1 * z), pitch(lamp_pitch * z),
-          lamps_("s_luz_" + r.room) {}
-
-    // A board of line rows at (x, y): badge, lamps, payout. `badge` widens the badge column.
-    void lines(double x, double y, std::string title, const std::string& field, const std::vector<row_spec>& rows,
-               double badge = badge_w, double payout = payout_w, double lamp_step = lamp_pitch, double row = row_1) {
-        const std::string object = "luz_pinball_v2";
-        badge *= z;
-        payout *= z;
-        const double step = lamp_step * z, row_step = row * z;
-        // Numbered lamps shrink to their pitch.
-        const double num_scale = std::min(0.82, 0.45 * step / (number_radius * z));
-        std::size_t most = 0;
-        for (const row_spec& s : rows) most = std::max(most, s.ids.size());
-        const double w = pad + badge + 10 * z + most * step + 8 * z + payout + pad;
-        const double h = pad + header + rows.size() * row_step + pad - 6 * z;
-        board(x, y, w, h, std::move(title), "PAGA", x + w - pad);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const row_spec& s = rows[i];
-            const double cy = y + pad + header + row_step * i + row_step / 2 - 3 * z;
-            mark(mark_kind::badge, x + pad + badge / 2, cy, badge, 34 * z, s.colour, s.badge);
-            for (std::size_t j = 0; j < s.ids.size(); ++j) {
-                const double lx = x + pad + badge + 10 * z + step * j + step / 2;
-                if (s.numbered) {
-                    const int num = s.numbers[j];
-                    mark(mark_kind::cell, lx, cy, number_radius * num_scale * z, 0, s.colour, std::to_string(num));
-                    lamp(object, field, s.ids[j], lx, cy, lamps_, number_frame(num), num_scale);
-                } else {
-                    mark(mark_kind::socket, lx, cy, bulb_radius * z, 0, s.colour);
-                    lamp(object, field, s.ids[j], lx, cy, lamps_, s.colour);
-                }
-            }
-            legend_mark t{mark_kind::text, x + w - pad, cy, payout - 6 * z, 28 * z, s.colour, s.payout, 2};
-            r_.legend.push_back(t);
-        }
-    }
-
-    // A board of the numbers 1..16 in `cols` columns; lamp k shows number k.
-    void numbers(double x, double y, int cols, double cell, const std::string& object, const std::string& field,
-                 double scale = 1) {
-        const int rows = (16 + cols - 1) / cols;
-        cell *= z;
-        const double w = 2 * pad + cols * cell, h = 2 * pad + header + rows * cell - 4 * z;
-        board(x, y, w, h, "NÚMEROS", "", 0);
-        for (int k = 1; k <= 16; ++k) {
-            const int row = (k - 1) / cols, col = (k - 1) % cols;
-            const double cx = x + pad + cell * col + cell / 2, cy = y + pad + header + cell * row + cell / 2 - 2 * z;
-            mark(mark_kind::cell, cx, cy, number_radius * scale * z, 0, gold, std::to_string(k));
-            lamp(object, field, k, cx, cy, lamps_, number_frame(k), scale);
-        }
-    }
-
-    // Alien's run plates: one per run length 4..11, lit by `numero_detect` `idexd` 1..8.
-    void runs(double x, double y, const std::vector<std::string>& payouts) {
-        const double pw = pill_w * z, ph = pill_h * z;
-        const double w = 2 * pad + pw, h = pad + header + 8 * (ph + 6 * z) + pad - 6 * z;
-        board(x, y, w, h, "SEGUIDOS", "", 0);
-        for (int k = 1; k <= 8; ++k) {
-            const double cx = x + w / 2, cy = y + pad + header + (ph + 6 * z) * (k - 1) + ph / 2;
-            const std::string label = std::to_string(k + 3) + " SEGUIDOS  " + payouts[k - 1];
-            mark(mark_kind::pill, cx, cy, pw, ph, green, label);
-            lamp("numero_detect", "idexd", k, cx, cy, "s_luz_racha", k, 1);
-        }
-    }
-
-    // A line standing on end: badge on top, lamps going down, payout under them (the second
-    // copy of a line on the tables that double one).
-    void column(double x, double y, const std::string& field, const row_spec& s) {
-        const double w = 2 * pad + 60 * z, h = pad + 44 * z + s.ids.size() * pitch + 38 * z + pad;
-        board(x, y, w, h, "", "", 0);
-        const double cx = x + w / 2;
-        mark(mark_kind::badge, cx, y + pad + 17 * z, badge_w * z, 34 * z, s.colour, s.badge);
-        for (std::size_t j = 0; j < s.ids.size(); ++j) {
-            // The first rung at the bottom, so the column fills upward like a thermometer.
-            const double ly = y + pad + 44 * z + pitch * (s.ids.size() - 1 - j) + pitch / 2;
-            mark(mark_kind::socket, cx, ly, bulb_radius * z, 0, s.colour);
-            lamp("luz_pinball_v2", field, s.ids[j], cx, ly, lamps_, s.colour);
-        }
-        legend_mark t{mark_kind::text, cx, y + h - pad - 15 * z, 60 * z, 28 * z, s.colour, s.payout, 1};
-        r_.legend.push_back(t);
-    }
-
-    // Payaso's multiplier: three reels in a row (the piece draws the two side copies itself).
-    void multiplier(double x, double y) {
-        lamp_piece p;
-        p.object = "azar";
-        p.x = x;
-        p.y = y;
-        p.sprite = "s_azar";
-        p.scale = 1.8;
-        p.depth = azar_depth;
-        r_.pieces.push_back(p);
-        const double half_w = 110 + 1.8 * 28 + 16, half_h = 1.8 * 36 + 12;
-        board(x - half_w, y - half_h - header, 2 * half_w, 2 * half_h + header, "MULTIPLICADOR", "", 0);
-    }
-
-    void finish() {
-        // The legend's extent, with room for the boards' shadows.
-        double l = 1e9, t = 1e9, rt = -1e9, b = -1e9;
-        for (const legend_mark& m : r_.legend) {
-            if (m.kind != mark_kind::board) continue;
-            l = std::min(l, m.x);
-            t = std::min(t, m.y);
-            rt = std::max(rt, m.x + m.w);
-            b = std::max(b, m.y + m.h);
-        }
-        r_.left = std::floor(l - 10);
-        r_.top = std::floor(t - 10);
-        r_.right = std::ceil(rt + 14);
-        r_.bottom = std::ceil(b + 16);
-        lamp_piece p;
-        p.object = "panel_luces";
-        p.x = r_.left;
-        p.y = r_.top;
-        p.sprite = "s_panel_luces_" + r_.room;
-        p.depth = panel_depth;
-        // The panel goes first, so that a lamp of equal depth could never draw under it.
-        r_.pieces.insert(r_.pieces.begin(), p);
-    }
-
-private:
-    void board(double x, double y, double w, double h, std::string title, std::string right_title, double rx) {
-        // The title keeps clear of the right-hand title ("PAGA", right-aligned) when there is one.
-        const double room_for_title = w - 36 * z - (right_title.empty() ? 0 : 96);
-        r_.legend.push_back(legend_mark{mark_kind::board, x, y, w, h, 0, std::move(title), 0, room_for_title});
-        if (!right_title.empty())
-            r_.legend.push_back(
-                legend_mark{mark_kind::text, rx, y + pad + header / 2 - 2 * z, 110 * z, 20 * z, -1, right_title, 2});
-    }
-    void mark(mark_kind k, double x, double y, double w, double h, int colour, std::string text = "") {
-        r_.legend.push_back(legend_mark{k, x, y, w, h, colour, std::move(text), 1});
-    }
-    void lamp(const std::string& object, const std::string& field, int id, double x, double y, const std::string& sprite,
-              int frame, double scale = 1) {
-        lamp_piece p;
-        p.object = object;
-        p.field = field;
-        p.id = id;
-        p.x = std::round(x * 100) / 100;
-        p.y = std::round(y * 100) / 100;
-        p.sprite = sprite;
-        p.frame = frame;
-        p.scale = scale;
-        p.depth = lamp_depth;
-        r_.pieces.push_back(p);
-    }
-
-    lamp_room& r_;
-    double z, pad, header, row_h, pitch;
-    std::string lamps_;
-};
-
-std::vector<int> range(int a, int b) {
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
-
-std::string times(int m) { return "x" + std::to_string(m); }
-
-// Lines of the general layout: line k's four rungs, and its fifth (ids 37..44) when `fifth`.
-row_spec general_line(int k, int pay, bool fifth) {
-    row_spec s;
-    s.badge = std::to_string(k);
-    s.colour = line_colour(k);
-    s.ids = range(4 * (k - 1) + 1, 4 * k);
-    if (fifth) s.ids.push_back(36 + k);
-    s.payout = times(pay);
-    return s;
-}
-row_spec ladder(int k, std::vector<int> ids, int pay) {
-    row_spec s;
-    s.badge = std::to_string(k);
-    s.colour = line_colour(k);
-    s.ids = std::move(ids);
-    s.payout = times(pay);
-    return s;
-}
-
-// Lines 1..9 of the general layout with the machine's payouts; lines 1..8 have five rungs where
-// they pay above 4, four where they pay above 3. Line 9 always has four.
-std::vector<row_spec> nine_lines(const int (&pays)[9], bool five, int first = 1, int last = 9) {
-    std::vector<row_spec> v;
-    for (int k = first; k <= last; ++k) v.push_back(general_line(k, pays[k - 1], five && k <= 8));
-    return v;
-}
-
-constexpr int plain_pays[9] = {2, 4, 6, 8, 10, 15, 20, 30, 50};
-constexpr int slot_pays[9] = {3, 5, 8, 10, 15, 20, 25, 35, 50};
-
-lamp_room make(std::string room, std::string theme, double zoom = 1) {
-    lamp_room r;
-    r.room = std::move(room);
-    r.theme = std::move(theme);
-    r.zoom = zoom;
+registry& reg() {
+    static registry r;
     return r;
 }
 
-lamp_room monkey(std::string room, std::string theme) {
-    lamp_room r = make(std::move(room), std::move(theme), 1.12);
-    builder b(r);
-    b.lines(150, 300, "LÍNEAS", "l", nine_lines(plain_pays, false));
-    b.numbers(600, 402, 4, 62, "luz_pinball_v2", "n");
-    b.finish();
-    return r;
-}
-
-lamp_room slots() {
-    lamp_room r = make("Pinball_777", "777", 1.1);
-    builder b(r);
-    b.lines(136, 304, "LÍNEAS", "l", nine_lines(slot_pays, true));
-    b.numbers(618, 400, 4, 62, "luz_pinball_v2", "n");
-    b.finish();
-    return r;
-}
-
-lamp_room payaso() {
-    lamp_room r = make("Pinball_Payaso", "payaso");
-    builder b(r);
-    b.lines(56, 318, "LÍNEAS", "l", nine_lines(slot_pays, true));
-    b.multiplier(700, 400);
-    row_spec ten = ladder(10, range(45, 50), 10);
-    ten.payout = "MULTI x10";
-    b.lines(470, 486, "LÍNEA DEL MULTIPLICADOR", "l", {ten}, badge_w, 152);
-    b.numbers(470, 594, 8, 52, "luz_pinball_v2", "n", 0.8);
-    b.finish();
-    return r;
-}
-
-lamp_room halloween() {
-    lamp_room r = make("Pinball_Halloween", "halloween", 1.1);
-    builder b(r);
-    b.lines(70, 304, "LÍNEAS", "l", nine_lines(plain_pays, true));
-    // Lines 11..14: line 12 takes ids 51..54 and line 11 55..58.
-    b.lines(540, 440, "ESPECIALES", "l",
-            {ladder(11, range(55, 58), 20), ladder(12, range(51, 54), 10), ladder(13, range(59, 62), 30),
-             ladder(14, range(63, 66), 40)});
-    b.finish();
-    return r;
-}
-
-lamp_room misterio() {
-    lamp_room r = make("Pinball_Misterio", "misterio", 1.4);
-    builder b(r);
-    constexpr int pays[5] = {5, 10, 15, 25, 50};
-    std::vector<row_spec> rows;
-    for (int k = 1; k <= 5; ++k) rows.push_back(general_line(k, pays[k - 1], false));
-    b.lines(290, 368, "LÍNEAS", "l", rows);
-    b.finish();
-    return r;
-}
-
-// Dracula and Dinosaurs: the reels stand in the middle of the band; the lines go round them,
-// and line 9's second copy stands right under the reels.
-lamp_room gifts(std::string room, std::string theme) {
-    lamp_room r = make(std::move(room), std::move(theme));
-    builder b(r);
-    b.lines(50, 292, "LÍNEAS", "l", nine_lines(plain_pays, true, 1, 3));
-    b.lines(520, 296, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
-    b.lines(50, 650, "LÍNEAS", "l", nine_lines(plain_pays, true, 7, 9));
-    b.lines(570, 654, "BONO", "l", {general_line(9, 50, false)});
-    b.finish();
-    return r;
-}
-
-// Metro: the four route panels stand side by side in the middle of the band (x 364 to 836, the
-// x of each follows the round's route set), so the nine lines share one board on their left and
-// line 9's copy stands on end at their right.
-lamp_room metro() {
-    lamp_room r = make("Pinball_Metro", "metro", 0.85);
-    builder b(r);
-    b.lines(46, 300, "LÍNEAS", "l", nine_lines(slot_pays, true), badge_w, 67, 44);
-    b.column(848, 626, "l", general_line(9, 50, false));
-    b.finish();
-    return r;
-}
-
-lamp_room alien() {
-    lamp_room r = make("Pinball_Alien", "alien", 1.15);
-    builder b(r);
-    b.numbers(70, 300, 4, 62, "numero_detect", "nim");
-    b.lines(70, 660, "LÍNEA", "l", {general_line(1, 50, false)});
-    b.runs(520, 320, {"x1", "x2", "x4", "x8", "x16", "x32", "x64", "x128"});
-    b.finish();
-    return r;
-}
-
-lamp_room cute() {
-    lamp_room r = make("Pinball_Cute", "cute");
-    builder b(r);
-    constexpr int pays[12] = {1, 2, 4, 6, 8, 10, 15, 20, 30, 40, 50, 80};
-    std::vector<row_spec> left, right;
-    for (int k = 1; k <= 12; ++k) (k <= 6 ? left : right).push_back(ladder(k, range(5 * k - 4, 5 * k), pays[k - 1]));
-    b.lines(50, 292, "LÍNEAS", "c", left);
-    b.lines(545, 326, "LÍNEAS", "c", right);
-    b.lines(50, 652, "LÍNEA 13", "c", {ladder(13, range(61, 66), 90)});
-    b.numbers(500, 690, 8, 48, "luz_pinball_v2", "n", 0.76);
-    b.finish();
-    return r;
-}
-
-lamp_room rock() {
-    lamp_room r = make("Pinball_Rock", "rock");
-    builder b(r);
-    constexpr int pays[4] = {10, 20, 30, 50};
-    std::vector<row_spec> lines;
-    for (int k = 1; k <= 4; ++k) lines.push_back(ladder(k, range(8 * k - 7, 8 * k), pays[k - 1]));
-    b.lines(50, 296, "LÍNEAS", "r", lines);
-    b.lines(484, 610, "LÍNEA 9", "r", {ladder(9, range(52, 57), 90)});
-    b.numbers(650, 300, 4, 56, "luz_pinball_v2", "n", 0.86);
-    auto jackpot = [](const char* name, int colour, std::vector<int> ids, int pay) {
-        row_spec s;
-        s.badge = name;
-        s.colour = colour;
-        s.ids = std::move(ids);
-        s.payout = "x" + std::to_string(pay);
-        return s;
-    };
-    b.lines(50, 556, "JACKPOTS", "r",
-            {jackpot("MINI", green, range(33, 36), 25), jackpot("MINOR", azure, range(37, 41), 50),
-             jackpot("MAYOR", magenta, range(42, 46), 100), jackpot("GRAND", gold, range(47, 51), 200)},
-            108, 72, 40);
-    b.finish();
-    return r;
-}
-
-// Carnaval: the wheel stands in the middle of the band; its four groups of positions go to its
-// left, the six lines underneath.
-lamp_room carnaval() {
-    lamp_room r = make("Pinball_Carnaval", "carnaval");
-    builder b(r);
-    b.lines(50, 636, "LÍNEAS", "l",
-            {ladder(1, range(1, 5), 5), ladder(2, range(6, 10), 8), ladder(3, range(11, 15), 15)});
-    b.lines(486, 636, "LÍNEAS", "l", {ladder(4, range(16, 20), 25), ladder(5, range(21, 24), 50),
-                                      ladder(6, range(25, 30), 70)});
-    // Wheel position p is lit by lamp 31 + p (the flag fruta_7 + p); 17 shares lamp 31 with the
-    // start position 0, which never comes back once the wheel has turned.
-    auto group = [](const char* name, int colour, std::vector<int> positions, int pay) {
-        row_spec s;
-        s.badge = name;
-        s.colour = colour;
-        s.numbered = true;
-        for (int p : positions) {
-            s.ids.push_back(31 + p % 17);
-            s.numbers.push_back(p);
-        }
-        s.payout = "x" + std::to_string(pay);
-        return s;
-    };
-    b.lines(50, 300, "RULETA", "l",
-            {group("A", gold, {3, 7, 10, 14, 17}, 90), group("B", cyan, {1, 2, 9, 11}, 15),
-             group("C", magenta, {4, 5, 12, 13}, 10), group("D", lime, {6, 8, 15, 16}, 5)},
-            38, 66, 50, 48);
-    b.finish();
-    return r;
-}
-
-std::vector<lamp_room> build() {
-    std::vector<lamp_room> v;
-    v.push_back(monkey("Pinball_Monkey", "monkey"));
-    v.push_back(monkey("Pinball_Jungle", "jungle"));
-    v.push_back(slots());
-    v.push_back(payaso());
-    v.push_back(halloween());
-    v.push_back(misterio());
-    v.push_back(gifts("Pinball_Dracula", "dracula"));
-    v.push_back(metro());
-    v.push_back(alien());
-    v.push_back(gifts("Pinball_Dinosaurs", "dinosaurs"));
-    v.push_back(cute());
-    v.push_back(rock());
-    v.push_back(carnaval());
-    return v;
+int mesa_of(const lamp_room& r) {
+    const machine_descriptor* m = machine_of_room(r.room);
+    return m ? m->mesa : 0;
 }
 
 }  // namespace
 
+void register_lamp_room(lamp_room r) {
+    registry& g = reg();
+    for (const lamp_room& o : g.rooms)
+        if (o.room == r.room) throw std::logic_error("two lamp layouts for " + r.room);
+    const lamp_room& kept = g.rooms.emplace_back(std::move(r));
+    for (std::size_t i = 0; i < g.listeners.size(); ++i) g.listeners[i](kept);
+}
+
+void for_each_lamp_room(std::function<void(const lamp_room&)> fn) {
+    registry& g = reg();
+    for (const lamp_room& r : g.rooms) fn(r);
+    g.listeners.push_back(std::move(fn));
+}
+
 const std::vector<lamp_room>& lamp_rooms() {
-    static const std::vector<lamp_room> rooms = build();
-    return rooms;
+    registry& g = reg();
+    if (g.by_mesa.size() != g.rooms.size()) {
+        g.by_mesa.assign(g.rooms.begin(), g.rooms.end());
+        std::stable_sort(g.by_mesa.begin(), g.by_mesa.end(),
+                         [](const lamp_room& a, const lamp_room& b) { return mesa_of(a) < mesa_of(b); });
+    }
+    return g.by_mesa;
 }
 
 const lamp_room* find_lamp_room(std::string_view room) {
-    for (const lamp_room& r : lamp_rooms())
+    for (const lamp_room& r : reg().rooms)
         if (r.room == room) return &r;
     return nullptr;
 }

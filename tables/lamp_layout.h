@@ -6,9 +6,12 @@
 // plates. The same data places the pieces in the room files (build/lamp_rooms writes them) and
 // paints the legend under the lamps (the unlit sockets, badges, numbers and payouts), so the two
 // never disagree.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tables/lamp_rules.h"
 
 namespace tables {
 
@@ -49,9 +52,19 @@ struct lamp_room {
     std::vector<lamp_piece> pieces;
     std::vector<legend_mark> legend;
     double left = 0, top = 0, right = 0, bottom = 0;  // the legend's extent
+    lamp_layout line_lamps = lamp_layout::general;    // the ladder its `l` lamps follow
 };
 
-// The thirteen rooms with lamps (every machine room but PAC and Poker).
+// A room's lamps, registered by its machine's folder (built with tables/lamp_builder.h); a
+// second layout for one room is refused (it throws).
+void register_lamp_room(lamp_room r);
+struct lamp_room_registrar {
+    explicit lamp_room_registrar(lamp_room r) { register_lamp_room(std::move(r)); }
+};
+// Calls `fn` for every room registered so far, then for each one registered later.
+void for_each_lamp_room(std::function<void(const lamp_room&)> fn);
+
+// The rooms with lamps, by increasing machine number (every machine room but PAC and Poker).
 const std::vector<lamp_room>& lamp_rooms();
 const lamp_room* find_lamp_room(std::string_view room);
 

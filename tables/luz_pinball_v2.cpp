@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/machine.h"
 #include "core/round_services.h"
+#include "tables/lamp_layout.h"
 #include "tables/lamp_rules.h"
 
 ENGINE_REGISTER_OBJECT(luz_pinball_v2)
@@ -24,6 +25,18 @@ std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room) {
     return shown;
 }
 
+lamp_layout line_ladder(std::string_view room) {
+    // Asked by every lamp in every frame: the room's answer is kept until the room changes.
+    static std::string last;
+    static lamp_layout kind = lamp_layout::general;
+    if (room != last) {
+        last = std::string(room);
+        const lamp_room* r = find_lamp_room(room);
+        kind = r ? r->line_lamps : lamp_layout::general;
+    }
+    return kind;
+}
+
 }  // namespace tables
 
 void luz_pinball_v2::on_create() {
@@ -42,7 +55,8 @@ void luz_pinball_v2::fields(engine::field_visitor& v) {
 
 void luz_pinball_v2::on_step() {
     auto& gm = game();
-    if (auto s = tables::lamp_shows(*this, gm.room_is("Pinball_Carnaval"))) visible = *s;
+    if (auto s = tables::lamp_shows(*this, tables::line_ladder(gm.room()) == tables::lamp_layout::carnaval))
+        visible = *s;
     // The gift blink: shown or hidden at random, every lamp on its own, every frame.
     if (active == 1) visible = gm.rng.irandom(1) == 0;
 }

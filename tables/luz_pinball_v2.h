@@ -1,14 +1,18 @@
 #pragma once
 // The table lamp `luz_pinball_v2`: a picture that the room places (sprite, frame, position) and
 // that shows while its counter says so. The room gives each lamp one selector: `n` a number
-// lamp (shown while that number is lit), `l` a line lamp of the general layout (Carnaval's own
-// layout in `Pinball_Carnaval`), `r` one of Rock's, `c` one of Cute's. A line lamp shows while
+// lamp (shown while that number is lit), `l` a line lamp of the general layout (or of the one
+// its room's lamp layout names: Carnaval's), `r` one of Rock's, `c` one of Cute's. A line lamp shows while
 // its line counter has passed the lamp's threshold, so a row fills up one lamp per ball.
 //
 // At a round start the round gifts (`regalos`) make every lamp blink at random (`active` 1) and
 // arm its gift alarm (alarm 0) 61 frames ahead; the alarm ends the blink, sets the free line
-// counters drawn by the gifts and, on Metro, marks one station pair as visited.
+// counters drawn by the gifts and gives the machine's own lamp gift (Metro's station pair).
+#include <optional>
+#include <string_view>
+
 #include "engine/engine.h"
+#include "tables/lamp_rules.h"
 
 class luz_pinball_v2 : public engine::instance {
     ENGINE_OBJECT(luz_pinball_v2)
@@ -30,5 +34,7 @@ namespace tables {
 // The visibility a lamp's selectors give for the current counters, before the gift blink;
 // nothing when no selector applies (the lamp then keeps what it shows).
 std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room);
+// The ladder the line lamps (`l`) of a room follow, as its lamp layout says.
+lamp_layout line_ladder(std::string_view room);
 
 }  // namespace tables

@@ -35,6 +35,7 @@
 #include "core/game.h"
 #include "core/hueco.h"
 #include "core/lever.h"
+#include "core/machine.h"
 #include "core/table_hooks.h"
 #include "engine/numtext.h"
 #include "machines/pac/pac_pieces.h"
@@ -52,16 +53,13 @@ struct options {
     double profile_y = -1;
 };
 
-// Machine numbers, for a build without the rooms' own code.
+// The room's machine number, from its descriptor; the dormant tables' rooms, which no selector
+// leads to, by name (Monkey's for a room no machine holds).
 double mesa_of(const std::string& room) {
-    static const std::map<std::string, double> m{
-        {"Pinball_Monkey", 1},   {"Pinball_Jungle", 2},  {"Pinball_777", 3},     {"Pinball_Payaso", 4},
-        {"Pinball_Halloween", 5}, {"Pinball_Misterio", 13}, {"Pinball_Dracula", 15}, {"Pinball_Metro", 16},
-        {"Pinball_Poker", 17},   {"Pinball_Alien", 18},  {"Pinball_Dinosaurs", 19}, {"Pinball_Cute", 20},
-        {"Pinball_Rock", 21},    {"Pinball_PAC", 22},    {"Pinball_Carnaval", 23},
-        {"Pinball_Cartas", 12},  {"Pinball_Tiempo", 14}};
-    auto it = m.find(room);
-    return it == m.end() ? 1 : it->second;
+    if (const machine_descriptor* m = machine_of_room(room)) return m->mesa;
+    static const std::map<std::string, double> dormant{{"Pinball_Cartas", 12}, {"Pinball_Tiempo", 14}};
+    auto it = dormant.find(room);
+    return it == dormant.end() ? 1 : it->second;
 }
 
 bool parse(int argc, char** argv, options& o) {

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "machines/dracula/dracula_system.h"
 #include "machines/machine_kit.h"
+#include "tables/lamp_builder.h"
 
 namespace {
 
@@ -74,4 +75,19 @@ machine_descriptor with_gift_holes(machine_descriptor d) {
         d.pieces->sprites = {{"logica_dracula", "ide", {12, 13, 14, 15}, "s_logica_mur"}};
     }
     return d;
+}
+
+// Dracula and Dinosaurs: the reels stand in the middle of the band; the lines go round them,
+// and line 9's second copy stands right under the reels.
+tables::lamp_room gift_lamps(std::string room, std::string theme) {
+    using namespace tables;
+    using namespace tables::lamp_kit;
+    lamp_room r = make(std::move(room), std::move(theme));
+    builder b(r);
+    b.lines(50, 292, "LÍNEAS", "l", nine_lines(plain_pays, true, 1, 3));
+    b.lines(520, 296, "LÍNEAS", "l", nine_lines(plain_pays, true, 4, 6));
+    b.lines(50, 650, "LÍNEAS", "l", nine_lines(plain_pays, true, 7, 9));
+    b.lines(570, 654, "BONO", "l", {general_line(9, 50, false)});
+    b.finish();
+    return r;
 }

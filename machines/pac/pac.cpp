@@ -42,6 +42,7 @@ const machine_registrar registered{{
     .ghost_zeros = true,
     .prizes = prize_table{.pac_shot = true},
     .pieces = room(),
+    .ball_scale = 0.6,
 }};
 
 }  // namespace

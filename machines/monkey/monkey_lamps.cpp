@@ -1,0 +1,8 @@
+// The Monkey table's lamps.
+#include "machines/machine_kit.h"
+
+namespace {
+
+const tables::lamp_room_registrar registered{monkey_lamps("Pinball_Monkey", "monkey")};
+
+}  // namespace
