@@ -5,8 +5,9 @@
   machines/ and dormant/; frontend/; app/, lowest first);
 - an include of platform/ outside app/, tests/, tools/ and bench/ (and platform/ itself, which
   sees the engine only);
-- a branch on a machine number below the machines' own folders or above them (core/, tables/,
-  holes/, frontend/, app/): what differs by machine belongs to its descriptor;
+- a branch on a machine number, or a machine room named in the code, below the machines' own
+  folders or above them (core/, tables/, holes/, frontend/, app/): what differs by machine
+  belongs to its descriptor or is registered from its folder;
 - a weak symbol in the game folders.
 
 One include goes up on purpose: core/globals.h composes every folder's group of globals
@@ -33,16 +34,21 @@ COMPOSITION = "core/globals.h"
 MESA_TEST = re.compile(r"\bmesa\w*\s*(==|!=|<=|>=|<|>)\s*(\d|mesa_)|\b\d+\s*(==|!=)\s*[\w.]*\bmesa\b")
 MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
 MESA_SWITCH = re.compile(r"\bswitch\s*\([^)]*\bmesa\b")
+# a machine's room named in the code ("Pinball_PAC"): a branch on the machine by its room
+ROOM_NAME = re.compile(r'"Pinball_\w*"')
 # the folders that hold no branch on a machine number (the machines' own folders may)
 NO_MACHINE_BRANCH = {"core", "tables", "holes", "frontend", "app"}
 WEAK = re.compile(r"__attribute__\s*\(\(\s*weak\s*\)\)|#\s*pragma\s+weak")
 
 
-def strip_comments(text):
+def strip_comments_only(text):
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    text = re.sub(r"//[^\n]*", "", text)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def strip_comments(text):
     # string literals say nothing about the code's branches
-    return re.sub(r'"(\\.|[^"\\\n])*"', '""', text)
+    return re.sub(r'"(\\.|[^"\\\n])*"', '""', strip_comments_only(text))
 
 
 def line_of(text, pos):
@@ -75,6 +81,9 @@ def check_file(rel, text):
             for m in rx.finditer(code):
                 found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in {folder}/: "
                              f"{code[m.start():code.find(chr(10), m.start())].strip()}")
+        uncommented = strip_comments_only(text)
+        for m in ROOM_NAME.finditer(uncommented):
+            found.append(f"{rel}:{line_of(uncommented, m.start())}: machine room named in {folder}/: {m.group(0)}")
     if folder in LAYERS:
         for m in WEAK.finditer(code):
             found.append(f"{rel}:{line_of(code, m.start())}: weak symbol")
@@ -103,6 +112,9 @@ def self_test():
         ("frontend/x.cpp", "constexpr int mesa_halloween = 5;\n", 1),
         ("holes/x.cpp", "if (l.mesa == m) s = find(l);\n", 0),
         ("machines/poker/x.cpp", "if (g.mesa != 17) return;\n", 0),
+        ("tables/x.cpp", 'if (gm.room_is("Pinball_Carnaval")) f();\n', 1),
+        ("core/x.cpp", "// the Pinball_PAC balls are small\n", 0),
+        ("machines/pac/x.cpp", 'if (gm.room_is("Pinball_PAC")) f();\n', 0),
         ("core/x.h", "void f() __attribute__((weak));\n", 1),
     ]
     bad = 0
