@@ -103,8 +103,8 @@ void selector_de_maquinta::on_draw(engine::canvas& c) {
     c.state.h = engine::halign::center;
     c.state.v = engine::valign::middle;
     const std::string pct = engine::num_text(std::round(valor)) + "%";
-    c.text(x + 2, y + 212, pct, 0.9, 0.9, 0, engine::c_black, 0.7);
-    c.text(x, y + 210, pct, 0.9, 0.9, 0, engine::c_white, 1);
+    c.text(x + 2, y + 212, pct, 1, 1, 0, engine::c_black, 0.7);
+    c.text(x, y + 210, pct, 1, 1, 0, engine::c_white, 1);
     c.state = keep;
 }
 

@@ -121,14 +121,14 @@ void carnaval_ruleta::on_draw(engine::canvas& c) {
         }
         const pt n = polar(x, y, number_r, a);
         const bool current = k % carnival::positions == here && g.deboestar != 0;
-        c.text(n.x, n.y, std::to_string(k), 0.72, 0.72, a, current ? engine::c_yellow : engine::c_white, 1);
+        c.text(n.x, n.y, std::to_string(k), 0.75, 0.75, a, current ? engine::c_yellow : engine::c_white, 1);
     }
     // The pointer stays on top; the hub reads the position and the steps still to turn.
     c.sprite(sprite_index, 1, x, y, 1, 1, 0, engine::c_white, 1);
     c.text(x, y - (g.aumentador_brutal > 0 ? 10 : 0), std::to_string(static_cast<int>(g.deboestar)), 1.3, 1.3, 0,
            engine::c_yellow, 1);
     if (g.aumentador_brutal > 0)
-        c.text(x, y + 26, "+" + std::to_string(static_cast<int>(g.aumentador_brutal)), 0.7, 0.7, 0, engine::c_white,
+        c.text(x, y + 26, "+" + std::to_string(static_cast<int>(g.aumentador_brutal)), 0.75, 0.75, 0, engine::c_white,
                1);
     c.state = saved;
 }
