@@ -54,7 +54,7 @@ constexpr lamp_theme themes[] = {
      rgb(255, 150, 30), rgb(50, 10, 0)},
     {"misterio", shape::gem, rgb(12, 14, 58), rgb(2, 2, 24), rgb(110, 220, 255), rgb(190, 240, 255),
      rgb(130, 230, 255), rgb(10, 20, 80)},
-    {"dracula", shape::circle, rgb(34, 0, 6), rgb(8, 0, 0), rgb(214, 30, 44), rgb(255, 196, 196),
+    {"dracula", shape::circle, rgb(34, 0, 6), rgb(8, 0, 0), rgb(240, 56, 66), rgb(255, 196, 196),
      rgb(255, 70, 70), rgb(50, 0, 0)},
     {"metro", shape::signal, rgb(36, 40, 52), rgb(14, 16, 24), rgb(250, 190, 20), rgb(255, 255, 255),
      rgb(250, 196, 30), rgb(20, 30, 60)},

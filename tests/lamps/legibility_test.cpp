@@ -3,6 +3,7 @@
 // boards' glass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,59 @@ TEST(Legibility, NumberCellsKeepApart) {
                     << r.room << " " << a->text << " and " << b->text;
             }
         }
+    }
+}
+
+double luminance(engine::rgba c) {
+    auto lin = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// A dark board still says what each lamp stands for: the unlit numbers and the payouts stand
+// out from what they are painted on by at least 3:1 (the large-text measure), taken on the
+// painted legend: the brightest ink of a mark's box against the box's middle tone.
+TEST(Legibility, DarkBoardsTextsStandOutFromTheirGlass) {
+    test::harness h;
+    h.start();
+    ASSERT_NE(engine::get_text_rasterizer(), nullptr);
+    for (const lamp_room& r : tables::lamp_rooms()) {
+        engine::image img(static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top), 1);
+        tables::paint_legend(r.room, img);
+        double worst = 1e9;
+        std::string worst_text;
+        for (const legend_mark& m : r.legend) {
+            using tables::mark_kind;
+            if (m.text.empty() || (m.kind != mark_kind::cell && m.kind != mark_kind::text && m.kind != mark_kind::board))
+                continue;
+            // The box the text takes: a number's disc, a text by its alignment, a board's title
+            // at the top left of the board.
+            const double size = tables::legend_text_size(r, m), w = tables::board_text_width(m.text, size);
+            double cx = m.x, cy = m.y, half_w = w / 2, half_h = size / 2;
+            if (m.kind == mark_kind::cell) {
+                half_w = half_h = m.w * 0.7;
+            } else if (m.kind == mark_kind::board) {
+                cx = m.x + 18 * r.zoom + half_w;
+                cy = m.y + 25 * r.zoom;
+            } else if (m.align != 1) {
+                cx = m.align == 2 ? m.x - half_w : m.x + half_w;
+            }
+            std::vector<double> ls;
+            for (int y = static_cast<int>(cy - half_h - r.top); y <= static_cast<int>(cy + half_h - r.top); ++y)
+                for (int x = static_cast<int>(cx - half_w - r.left); x <= static_cast<int>(cx + half_w - r.left); ++x)
+                    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) ls.push_back(luminance(img.at(x, y)));
+            ASSERT_FALSE(ls.empty()) << r.room << " " << m.text;
+            std::sort(ls.begin(), ls.end());
+            const double ink = ls[ls.size() * 97 / 100], ground = ls[ls.size() / 2];
+            const double ratio = (ink + 0.05) / (ground + 0.05);
+            if (ratio < worst) {
+                worst = ratio;
+                worst_text = m.text;
+            }
+        }
+        EXPECT_GE(worst, 3.0) << r.room << " \"" << worst_text << "\"";
     }
 }
 
