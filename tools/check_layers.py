@@ -8,6 +8,8 @@
 - a branch on a machine number, or a machine room named in the code, below the machines' own
   folders or above them (core/, tables/, holes/, frontend/, app/): what differs by machine
   belongs to its descriptor or is registered from its folder;
+- one of our own objects found by its name string (`each_named("...")`) in those folders: they
+  find it by its type, or the object's owner registers what they need;
 - a weak symbol in the game folders.
 
 One include goes up on purpose: core/globals.h composes every folder's group of globals
@@ -36,6 +38,8 @@ MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
 MESA_SWITCH = re.compile(r"\bswitch\s*\([^)]*\bmesa\b")
 # a machine's room named in the code ("Pinball_PAC"): a branch on the machine by its room
 ROOM_NAME = re.compile(r'"Pinball_\w*"')
+# one of our own objects found by its name string instead of its type
+NAME_LOOKUP = re.compile(r"\b(each_named|first_named|exists_named|count_named)\s*\(")
 # the folders that hold no branch on a machine number (the machines' own folders may)
 NO_MACHINE_BRANCH = {"core", "tables", "holes", "frontend", "app"}
 WEAK = re.compile(r"__attribute__\s*\(\(\s*weak\s*\)\)|#\s*pragma\s+weak")
@@ -81,6 +85,8 @@ def check_file(rel, text):
             for m in rx.finditer(code):
                 found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in {folder}/: "
                              f"{code[m.start():code.find(chr(10), m.start())].strip()}")
+        for m in NAME_LOOKUP.finditer(code):
+            found.append(f"{rel}:{line_of(code, m.start())}: object found by its name in {folder}/: {m.group(1)}")
         uncommented = strip_comments_only(text)
         for m in ROOM_NAME.finditer(uncommented):
             found.append(f"{rel}:{line_of(uncommented, m.start())}: machine room named in {folder}/: {m.group(0)}")
@@ -115,6 +121,8 @@ def self_test():
         ("tables/x.cpp", 'if (gm.room_is("Pinball_Carnaval")) f();\n', 1),
         ("core/x.cpp", "// the Pinball_PAC balls are small\n", 0),
         ("machines/pac/x.cpp", 'if (gm.room_is("Pinball_PAC")) f();\n', 0),
+        ("core/x.cpp", 'bool t = game().exists_named("bola_tiempo");\n', 1),
+        ("frontend/x.cpp", 'for (auto* c : game().each<niveles>()) c->destroy();\n', 0),
         ("core/x.h", "void f() __attribute__((weak));\n", 1),
     ]
     bad = 0

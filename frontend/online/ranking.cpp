@@ -9,6 +9,7 @@
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "engine/numtext.h"
+#include "frontend/levels.h"
 #include "frontend/online/online_web.h"
 
 ENGINE_REGISTER_OBJECT(obj_ranking)
@@ -131,7 +132,7 @@ void obj_ranking::on_create() {
 }
 
 void obj_ranking::on_destroy() {
-    for (engine::instance* chart : game().each_named("niveles")) chart->destroy();
+    for (niveles* chart : game().each<niveles>()) chart->destroy();
 }
 
 void obj_ranking::on_web(const engine::web_event& e) {
