@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/game.h"
+#include "core/modals.h"
 #include "engine/canvas.h"
 #include "engine/resources.h"
 #include "tests/support/harness.h"
@@ -53,6 +56,26 @@ TEST(TextSizes, EveryRoomsTextsReadInThePhoneWindow) {
         h.goto_room(room);
         h.run(120);
         c.room = room;
+        h.game().set_canvas(&c);
+        h.run(2);
+        h.game().set_canvas(nullptr);
+    }
+    // The dialogs, over the menu.
+    const std::function<void()> dialogs[] = {
+        [] { open_modal_reward("PROGRESO", "Gana premios para aumentar el progreso", ""); },
+        [] { open_modal_confirm("¿Quieres salir del juego?", "salir"); },
+        [] { open_modal_input("Cambia tu nombre", "Anonimo", "global.name", 16, 1, 0); },
+    };
+    h.goto_room("Menu");
+    h.run(60);
+    for (const auto& open : dialogs) {
+        for (auto* i : h.game().each<obj_modal_reward>()) i->destroy();
+        for (auto* i : h.game().each<obj_modal_confirm>()) i->destroy();
+        for (auto* i : h.game().each<obj_modal_input>()) i->destroy();
+        h.run(2);
+        open();
+        h.run(60);
+        c.room = "Menu dialog";
         h.game().set_canvas(&c);
         h.run(2);
         h.game().set_canvas(nullptr);
