@@ -85,7 +85,7 @@ TEST_F(UtilityButtons, FreesABallStuckForMoreThan300Frames) {
     deco_01* free_ball = deco(3);
     ASSERT_NE(free_ball, nullptr);
     disepensador* d = h->first<disepensador>();
-    auto& b = gm().create<ball>(300, 1500);
+    auto& b = gm().create<ball>(250, 1450);  // in the open, clear of every pin and hole
     b.gravity = 0;
     b.deteccionultravegnica = 290;  // counts up by one a frame while nothing holds it
     h->run(1);
@@ -97,8 +97,8 @@ TEST_F(UtilityButtons, FreesABallStuckForMoreThan300Frames) {
     b.deteccionultravegnica = 301;
     h->run(1);
     EXPECT_EQ(free_ball->image_index, 6);
-    b.x = 300;
-    b.y = 1500;
+    b.x = 250;
+    b.y = 1450;
     b.deteccionultravegnica = 5000;
     h->press(free_ball->x, free_ball->y);
     h->release(free_ball->x, free_ball->y);
