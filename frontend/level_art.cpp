@@ -12,6 +12,7 @@
 #include "resources/art_kit.h"
 #include "resources/texture_groups.h"
 #include "tables/art_kit.h"
+#include "tables/lamp_art.h"
 
 namespace {
 
@@ -166,8 +167,11 @@ struct button_look {
 
 // A round casino button: shadow, shaded body, gilt ring, gloss, the icon and a label under it.
 // `f` scales the whole drawing, for buttons drawn smaller than their picture at rest.
+// A disc button's picture: the disc 110 wide with room beside it for a label wider than it.
+constexpr double disc_margin = 10;
+
 void paint_disc_button(image& im, double f, const button_look& b) {
-    const double cx = 55 * f, cy = 50 * f, r = 45 * f;
+    const double cx = (55 + disc_margin) * f, cy = 50 * f, r = 45 * f;
     im.fill_circle(cx + 3 * f, cy + 6 * f, r, rgba{0, 0, 0, 120});
     im.fill_circle(cx, cy, r, b.bottom);
     im.radial_gradient(cx - 0.3 * r, cy - 0.35 * r, r * 1.2, b.top, with_alpha(b.bottom, 0));
@@ -176,9 +180,13 @@ void paint_disc_button(image& im, double f, const button_look& b) {
     b.icon(im, cx, cy, r);
     im.fill_ellipse(cx, cy - 0.52 * r, 0.62 * r, 0.28 * r, rgba{255, 255, 255, 50});
     // The label on a dark pill, so it reads over any backdrop.
-    const double lw = 98 * f, lh = 26 * f, ly = 104 * f;
-    im.fill_round_rect(cx - lw / 2, ly - lh / 2, lw, lh, lh / 2, rgba{0, 0, 0, 150});
-    kit::title_text(im, cx, ly, b.label, "", 17 * f, white, rgba{0, 0, 0, 255}, 1.5 * f, rgba{0, 0, 0, 0});
+    // In the boards' condensed type, as large as the buttons' spacing lets the longest label be.
+    const double size = 21 * f;
+    const double lw = std::min(tables::board_text_width(b.label, size) + 10 * f, (110 + 2 * disc_margin - 2) * f);
+    const double lh = 28 * f, ly = 105 * f;
+    im.fill_round_rect(cx - lw / 2, ly - lh / 2, lw, lh, lh / 2, rgba{0, 0, 0, 160});
+    kit::title_text(im, cx, ly, b.label, tables::board_font, size, white, rgba{0, 0, 0, 255}, 1.5 * f,
+                    rgba{0, 0, 0, 0});
 }
 
 // Icons, drawn on a disc of radius r about (cx, cy).
@@ -289,9 +297,10 @@ void paint_buttons(image& im, int f, double scale, const std::vector<button_look
 
 engine::sprite_def button_sprite(const char* name, double rest, std::vector<button_look> looks) {
     const double f = 1 / rest;
-    const int w = static_cast<int>(std::ceil(110 * f)), h = static_cast<int>(std::ceil(120 * f));
-    engine::sprite_def d = art::circle_sprite(name, w, h, 55 * f, 50 * f, static_cast<int>(looks.size()), tg::menu,
-                                              55 * f, 50 * f, 50 * f);
+    const int w = static_cast<int>(std::ceil((110 + 2 * disc_margin) * f)), h = static_cast<int>(std::ceil(120 * f));
+    const double cx = (55 + disc_margin) * f;
+    engine::sprite_def d = art::circle_sprite(name, w, h, cx, 50 * f, static_cast<int>(looks.size()), tg::menu, cx,
+                                              50 * f, 50 * f);
     d.paint = [rest, looks](image& im, int fr) { paint_buttons(im, fr, rest, looks); };
     return d;
 }

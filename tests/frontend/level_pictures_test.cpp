@@ -50,3 +50,47 @@ TEST_F(level_pictures, the_chart_stands_over_the_ranking) {
 
 }  // namespace
 }  // namespace front_test
+
+namespace front_test {
+namespace {
+
+// The menu's disc buttons: every label's letters stand at least 15 room px high (the face's
+// capitals at 21 px), whole inside the button's picture.
+TEST(disc_buttons, labels_stand_tall_and_whole) {
+    test::harness h;
+    h.start();
+    struct button {
+        const char* sprite;
+        double rest;
+        int frames;
+    };
+    for (const button b : {button{"s_deco_02", 0.7, 2}, button{"s_deco_03", 1, 1}, button{"s_deco_05", 1, 2},
+                           button{"s_deco_06", 0.75, 1}, button{"s_deco_07", 1, 2}, button{"s_cambianombre", 1, 1},
+                           button{"s_mute_menu", 0.95, 1}, button{"s_objfps", 0.95, 1}})
+        for (int f = 0; f < b.frames; ++f) {
+            const engine::sprite_def* s = engine::find_sprite(b.sprite);
+            ASSERT_NE(s, nullptr) << b.sprite;
+            engine::image im(s->width, s->height, 1);
+            s->paint(im, f);
+            // The label band: below the disc (its bottom at 95 of the disc's 120 rows).
+            const int top = static_cast<int>(96 / b.rest);
+            int first = im.height(), last = -1, left = im.width(), right = -1;
+            for (int y = top; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x) {
+                    const engine::rgba p = im.at(x, y);
+                    if (p.a > 200 && p.r > 220 && p.g > 220 && p.b > 220) {
+                        first = std::min(first, y);
+                        last = std::max(last, y);
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            ASSERT_GE(last, first) << b.sprite << " frame " << f;
+            EXPECT_GE((last - first + 1) * b.rest, 15) << b.sprite << " frame " << f;
+            EXPECT_GT(left, 0) << b.sprite << " frame " << f;
+            EXPECT_LT(right, im.width() - 1) << b.sprite << " frame " << f;
+        }
+}
+
+}  // namespace
+}  // namespace front_test
