@@ -9,8 +9,15 @@ run on the files just written.
 
 Run it from anywhere:  python3 tools/gen_tables.py              (every room)
                        python3 tools/gen_tables.py Pinball_Poker (one room, or a few)
+                       python3 tools/gen_tables.py --check [LAMP_ROOMS]
+                           (writes nothing; exits 1 when a room file is not what its layout and
+                           build/lamp_rooms, or the lamp_rooms binary given, would write)
+
+Every layout is built before any file is written, so a broken layout leaves the rooms as they
+were instead of half of them rewritten without their lamps.
 """
 import glob
+import json
 import os
 import subprocess
 import sys
@@ -35,22 +42,55 @@ def machine_layouts():
     return found
 
 
-def main(rooms):
-    folder = os.path.join(ROOT, "resources", "rooms")
-    os.makedirs(folder, exist_ok=True)
+def build(rooms):
+    """The tables of the rooms named (every room when none), built before anything is written."""
     layouts = machine_layouts()
     unknown = [r for r in rooms if r not in layouts]
     if unknown:
         raise SystemExit("no layout for " + ", ".join(unknown) + "; rooms: " + ", ".join(sorted(layouts)))
-    for name in rooms or sorted(layouts):
-        t = layouts[name].layout()
-        print(t.write(folder), len(t.pins), "pins", len(t.holes), "holes")
+    return [layouts[name].layout() for name in rooms or sorted(layouts)]
+
+
+def check(folder, lamp_rooms):
+    """The room files hold what their layouts build, and the lamps what lamp_rooms adds: the
+    layout's pieces in order once the lamp objects (lamp_rooms' own) are set aside."""
+    lamp_objects = set(subprocess.run([lamp_rooms, "--objects"], check=True, capture_output=True,
+                                      text=True).stdout.split())
+    stale = 0
+    for t in build([]):
+        path = os.path.join(folder, t.name + ".json")
+        want = json.loads(json.dumps({"name": t.name, "width": t.width, "height": t.height, "instances": t.items}))
+        try:
+            with open(path) as f:
+                have = json.load(f)
+        except (OSError, ValueError) as e:
+            print(f"{path}: {e}")
+            stale += 1
+            continue
+        def pieces(room):
+            return [i for i in room.get("instances", []) if i.get("object") not in lamp_objects]
+        if any(have.get(k) != want[k] for k in ("name", "width", "height")) or pieces(have) != pieces(want):
+            print(f"{path}: not what {t.name}'s layout builds (run python3 tools/gen_tables.py {t.name})")
+            stale += 1
+    if subprocess.run([lamp_rooms, "--check"]).returncode != 0:
+        stale += 1
+    return 1 if stale else 0
+
+
+def main(rooms):
+    folder = os.path.join(ROOT, "resources", "rooms")
     lamps = os.path.join(ROOT, "build", "lamp_rooms")
+    if rooms[:1] == ["--check"]:
+        return check(folder, rooms[1] if len(rooms) > 1 else lamps)
+    os.makedirs(folder, exist_ok=True)
+    for t in build(rooms):
+        print(t.write(folder), len(t.pins), "pins", len(t.holes), "holes")
     if os.path.exists(lamps):
         subprocess.run([lamps], check=True)
     else:
         print("build/lamp_rooms not built: the lamps are not in the rooms yet")
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

@@ -6,7 +6,8 @@
 //
 //   python3 tools/gen_tables.py && build/lamp_rooms
 //
-// With --check it changes nothing and exits 1 when some room file does not hold its lamps.
+// With --check it changes nothing and exits 1 when some room file does not hold its lamps;
+// --objects prints the lamp objects it owns, one a line (tools/gen_tables.py --check skips them).
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +57,10 @@ bool is_lamp_object(const std::string& o) {
 
 int main(int argc, char** argv) {
     const bool check = argc > 1 && std::string(argv[1]) == "--check";
+    if (argc > 1 && std::string(argv[1]) == "--objects") {
+        for (std::string_view l : tables::lamp_objects) std::cout << l << "\n";
+        return 0;
+    }
     const std::filesystem::path folder = std::filesystem::path(engine::resource_dir()) / "rooms";
     int stale = 0;
     for (const tables::lamp_room& r : tables::lamp_rooms()) {

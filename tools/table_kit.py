@@ -30,6 +30,8 @@ RIGHT_FACE = 1185         # the lane's right face
 CEILING = 90              # bottom of the ceiling strip
 LEFT_FACE = 24
 STRIP_TOP = 2470          # the button strip
+CONVEYOR_END = LANE_FACE - 16 - 79   # right end of the lowest row's conveyor on the standard frame: a ball
+                                     # carried into the lane's wall would be held there for good
 
 
 def inst(obj, x, y, **kw):
