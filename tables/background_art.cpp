@@ -386,7 +386,8 @@ void paint_title(ctx& c) {
     title_text(c.img, cx, cy, t.title, title_font, size, t.title_fill, t.title_line, std::max(3.0, size * 0.06),
                rgba{0, 0, 0, 150});
     if (sub)
-        title_text(c.img, cx, cy + size * 0.74, t.subtitle, title_font, size * 0.36, shade(t.title_fill, 1.1),
+        title_text(c.img, cx, cy + size * 0.74, t.subtitle, title_font,
+                   std::max(size * 0.36, legible_size(c.W, c.H) + 1), shade(t.title_fill, 1.1),
                    t.title_line, 3, rgba{0, 0, 0, 130});
 }
 
