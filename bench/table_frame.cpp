@@ -26,6 +26,7 @@ public:
     void begin_layer(bool gui, int, int) override {
         if (!gui) draw_began = std::chrono::steady_clock::now();
     }
+    bool paints() const override { return false; }  // it only notes the time
 };
 
 void table_frames(benchmark::State& state, const char* room, double mesa, int balls = 0) {

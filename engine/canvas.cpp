@@ -1,6 +1,7 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/input.h"
 
@@ -30,5 +31,7 @@ double null_canvas::text_height(std::string_view s) {
     std::size_t lines = 1 + static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
     return static_cast<double>(lines) * size * 1.17;
 }
+
+bool canvas::paints() const { return typeid(*this) != typeid(null_canvas); }
 
 }  // namespace engine

@@ -39,6 +39,11 @@ public:
     virtual void load_sprite(const sprite_def* /*s*/) {}
     virtual void unload_sprite(const sprite_def* /*s*/) {}
 
+    // False when the canvas shows nothing of what it is asked to draw: the draw phase then
+    // skips the draw events that would only paint the instance's own sprite. Every canvas
+    // paints but the plain null canvas; one derived from it that draws nothing says so itself.
+    virtual bool paints() const;
+
     // Frame = floor(index) modulo the sprite's frame count. Alpha below 0 draws nothing, above 1
     // is opaque. Angle in degrees counter-clockwise about the origin; negative scales mirror.
     virtual void sprite(const sprite_def* s, double frame, double x, double y, double xscale = 1, double yscale = 1,

@@ -38,6 +38,7 @@ enum handled_event : unsigned {
     handles_released = 1u << 8,
     handles_global_released = 1u << 9,
     handles_key_release = 1u << 10,
+    handles_draw = 1u << 11,  // a draw event of its own, not just its sprite
     handles_everything = ~0u,
     handles_pointer = handles_mouse_leave | handles_pressed | handles_global_pressed | handles_held |
                       handles_global_held | handles_released | handles_global_released,
@@ -120,7 +121,7 @@ public:
 private:
     friend class runtime;
     friend class alarm_set;
-    enum : unsigned char { no_step = 1, no_end_step = 2, no_draw_gui = 4 };
+    enum : unsigned char { no_step = 1, no_end_step = 2, no_draw_gui = 4, draws_only_itself = 8 };
     unsigned char unhandled_ = 0;  // events whose empty default ran
     bool removed_ = false;
     bool active_ = true;
@@ -248,6 +249,7 @@ constexpr unsigned handled_events_of() {
     ENGINE_HANDLED_BIT(on_released, handles_released)
     ENGINE_HANDLED_BIT(on_global_released, handles_global_released)
     ENGINE_HANDLED_BIT(on_key_release, handles_key_release)
+    ENGINE_HANDLED_BIT(on_draw, handles_draw)
 #undef ENGINE_HANDLED_BIT
     return h;
 }

@@ -94,6 +94,7 @@ void runtime::adopt(std::unique_ptr<instance> p, double x, double y, double dept
     if (h & handles_pointer) pointer_users_.push_back(&i);
     if (h & handles_key_release) key_users_.push_back(&i);
     if (!(h & handles_draw_gui)) i.unhandled_ |= instance::no_draw_gui;
+    if (!(h & handles_draw)) i.unhandled_ |= instance::draws_only_itself;
     instances_.push_back(std::move(p));
     draw_order_dirty_ = true;
     if (run_create) {
@@ -685,17 +686,27 @@ void runtime::run_draw() {
     // depth. A depth that is not a number sorts as 0, so the order stays well defined. One walk
     // both checks the depths and picks what this frame draws.
     const auto key = [](const instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
+    canvas& c = *canvas_;
+    // On a canvas that shows nothing, an instance that only paints its sprite has nothing to do.
+    const unsigned char idle = c.paints() ? 0 : instance::draws_only_itself;
+    const auto pick = [this, idle](instance* i) {
+        if (!i->active() || i->fresh_ || !i->visible) return;
+        if (!(i->unhandled_ & idle)) draw_list_.push_back(i);
+        if (!(i->unhandled_ & instance::no_draw_gui)) gui_list_.push_back(i);
+    };
     draw_list_.clear();
     gui_list_.clear();
+    // While nothing is painted the order leaves out the instances that only paint themselves;
+    // it is sorted again, with them, when painting starts.
+    const bool painting = idle == 0;
+    if (painting != draw_order_painting_) draw_order_dirty_ = true;
     if (!draw_order_dirty_) {
         for (instance* i : draw_order_) {
             if (key(i) != i->sorted_depth_) {
                 draw_order_dirty_ = true;
                 break;
             }
-            if (!i->active() || i->fresh_ || !i->visible) continue;
-            draw_list_.push_back(i);
-            if (!(i->unhandled_ & instance::no_draw_gui)) gui_list_.push_back(i);
+            pick(i);
         }
     }
     if (draw_order_dirty_) {
@@ -703,20 +714,18 @@ void runtime::run_draw() {
         for (auto& p : instances_) {
             if (p->removed_) continue;
             p->sorted_depth_ = key(p.get());
+            if (!painting && (p->unhandled_ & instance::draws_only_itself) && (p->unhandled_ & instance::no_draw_gui))
+                continue;
             draw_order_.push_back(p.get());
         }
+        draw_order_painting_ = painting;
         std::stable_sort(draw_order_.begin(), draw_order_.end(),
                          [](const instance* a, const instance* b) { return a->sorted_depth_ > b->sorted_depth_; });
         draw_order_dirty_ = false;
         draw_list_.clear();
         gui_list_.clear();
-        for (instance* i : draw_order_) {
-            if (!i->active() || i->fresh_ || !i->visible) continue;
-            draw_list_.push_back(i);
-            if (!(i->unhandled_ & instance::no_draw_gui)) gui_list_.push_back(i);
-        }
+        for (instance* i : draw_order_) pick(i);
     }
-    canvas& c = *canvas_;
     c.begin_layer(false, static_cast<int>(room_w_), static_cast<int>(room_h_));
     draw_rain(c);
     for (instance* i : draw_list_)

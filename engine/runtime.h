@@ -284,6 +284,7 @@ private:
     std::vector<instance*> draw_list_, gui_list_;
     std::vector<instance*> draw_order_;  // every instance by depth, then creation order
     bool draw_order_dirty_ = true;
+    bool draw_order_painting_ = true;  // the canvas painted when the order was sorted
     std::size_t removed_pending_ = 0;    // removed but not yet swept
     // Deactivated instances with the box they had when they went to sleep, so that the
     // ball's region wake-up every frame scans a compact list.

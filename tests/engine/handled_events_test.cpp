@@ -228,3 +228,101 @@ TEST_F(handled, SpriteAndMaskByNameAlwaysGiveTheRegisteredSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas that records the sprites it is asked for and says whether it paints them.
+class maybe_painting_canvas : public engine::null_canvas {
+public:
+    bool painting = true;
+    int sprites = 0;
+    bool paints() const override { return painting; }
+    void sprite(const engine::sprite_def*, double, double, double, double, double, double, int, double) override {
+        ++sprites;
+    }
+};
+
+class t_painter : public t_base {
+    ENGINE_OBJECT(t_painter)
+    void on_draw(engine::canvas& c) override {
+        rec("draw");
+        draw_self(c);
+    }
+};
+
+TEST(canvas_paints, OnlyThePlainNullCanvasPaintsNothingUnlessItSaysSo) {
+    engine::null_canvas plain;
+    EXPECT_FALSE(plain.paints());
+    counting_canvas counting;  // derived: it records what it is asked
+    EXPECT_TRUE(counting.paints());
+    maybe_painting_canvas quiet;
+    quiet.painting = false;
+    EXPECT_FALSE(quiet.paints());
+}
+
+// On a canvas that shows nothing, instances that only paint their sprite are left out of the
+// draw; every draw event of an object's own and every screen-layer draw still runs.
+TEST_F(handled, APaintFreeCanvasSkipsOnlyTheSpritesOfObjectsWithoutADrawOfTheirOwn) {
+    enter();
+    maybe_painting_canvas c;
+    rt->set_canvas(&c);
+    put<t_silent>("plain");       // draws its sprite
+    put<t_painter>("own");        // its own draw, then its sprite
+    put<t_gui>("gui");            // its sprite, then its screen-layer draw
+    frame();
+    c.sprites = 0;
+    EXPECT_EQ(frame(), "own:draw gui:draw_gui");
+    EXPECT_EQ(c.sprites, 3);
+    c.painting = false;
+    c.sprites = 0;
+    EXPECT_EQ(frame(), "own:draw gui:draw_gui");
+    EXPECT_EQ(c.sprites, 1);  // the own draw's
+    c.painting = true;
+    c.sprites = 0;
+    frame();
+    EXPECT_EQ(c.sprites, 3);
+    rt->set_canvas(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class order_canvas : public engine::null_canvas {
+public:
+    bool painting = true;
+    std::vector<double> xs;  // where each sprite was asked for, in order
+    bool paints() const override { return painting; }
+    void sprite(const engine::sprite_def*, double, double x, double, double, double, double, int, double) override {
+        xs.push_back(x);
+    }
+};
+
+// Depths changed while nothing was painted still order the picture once painting starts.
+TEST_F(handled, DepthsChangedWhileNothingIsPaintedOrderThePictureAfterwards) {
+    enter();
+    order_canvas c;
+    rt->set_canvas(&c);
+    auto& a = put<t_silent>("a", 1, 600);
+    a.depth = 10;
+    auto& b = put<t_silent>("b", 2, 600);
+    b.depth = 5;
+    auto& own = put<t_painter>("own", 3, 600);
+    own.depth = 7;
+    frame();
+    EXPECT_EQ(c.xs, (std::vector<double>{1, 3, 2}));
+    c.painting = false;
+    frame();
+    a.depth = 0;  // now in front of both
+    own.depth = 1;
+    c.xs.clear();
+    EXPECT_EQ(frame(), "own:draw");
+    EXPECT_EQ(c.xs, (std::vector<double>{3}));
+    c.painting = true;
+    c.xs.clear();
+    frame();
+    EXPECT_EQ(c.xs, (std::vector<double>{2, 3, 1}));
+    rt->set_canvas(nullptr);
+}
+
+}  // namespace
