@@ -78,7 +78,7 @@ double luminance(engine::rgba c) {
     return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
-// A dark board still says what each lamp stands for: the unlit numbers and the payouts stand
+// A dark board still says what each lamp stands for: the unlit numbers, run plates and payouts stand
 // out from what they are painted on by at least 3:1 (the large-text measure), taken on the
 // painted legend: the brightest ink of a mark's box against the box's middle tone.
 TEST(Legibility, DarkBoardsTextsStandOutFromTheirGlass) {
@@ -92,8 +92,7 @@ TEST(Legibility, DarkBoardsTextsStandOutFromTheirGlass) {
         std::string worst_text;
         for (const legend_mark& m : r.legend) {
             using tables::mark_kind;
-            if (m.text.empty() || (m.kind != mark_kind::cell && m.kind != mark_kind::text && m.kind != mark_kind::board))
-                continue;
+            if (m.text.empty() || m.kind == mark_kind::badge || m.kind == mark_kind::socket) continue;
             // The box the text takes: a number's disc, a text by its alignment, a board's title
             // at the top left of the board.
             const double size = tables::legend_text_size(r, m), w = tables::board_text_width(m.text, size);
