@@ -150,7 +150,10 @@ void ball::on_collision(engine::instance& other) {
             else
                 vspeed = 0;
         }
-        deteccionultravegnica = 0;
+        // A stopper lets a ball move on (it sinks through, is carried or kicked); one that a
+        // solid piece holds still inside it is stuck all the same, and the free-ball button
+        // must light for it.
+        if (x != xprevious || y != yprevious) deteccionultravegnica = 0;
     } else if (other.is<palanca>()) {
         auto& lever = static_cast<palanca&>(other);
         deteccionultravegnica = 0;

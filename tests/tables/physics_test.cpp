@@ -151,6 +151,35 @@ TEST_F(physics, stoppers_stop_carry_and_hold) {
     }
 }
 
+// A ball that a solid piece holds still inside a stopper is stuck like any other: its counter
+// runs on, so the free-ball button lights and the round can go on. A ball the stopper lets sink
+// through, on the same bar, keeps its counter at 0.
+TEST_F(physics, ball_held_still_inside_a_stopper_counts_as_stuck) {
+    for (const bool held : {true, false}) {
+        TearDown();
+        SetUp();
+        start();
+        auto& st = game->create<cuadro>(400, 1000);  // a 100 x 16 bar from x 400
+        st.s = 0;
+        auto& b = game->create<ball>(450, 985);
+        if (held) {
+            auto& wall = game->create<rebote>(400, 1012);  // its top just under the ball
+            wall.image_xscale = 3;
+        }
+        frames(2);
+        const double y = b.y;
+        frames(5);
+        if (held) {
+            ASSERT_DOUBLE_EQ(b.y, y);  // it hangs there, inside the bar
+            frames(300);
+            EXPECT_GT(b.deteccionultravegnica, 300);
+        } else {
+            EXPECT_GT(b.y, y);  // sinking through
+            EXPECT_EQ(b.deteccionultravegnica, 0);
+        }
+    }
+}
+
 TEST_F(physics, ball_rests_on_the_lever_and_keeps_its_stuck_counter_at_zero) {
     start();
     palanca& l = lever_with_ball();
