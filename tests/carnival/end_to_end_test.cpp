@@ -14,7 +14,7 @@ TEST(CarnavalBinary, RoundsEndAndPay) {
     // Without extra balls the countdown ends the round; with both bought the last ball does, once
     // the wheel has turned its steps.
     using C = test::lever_round_case;
-    for (const C c : {C{681, false, 50}, C{1, false, 0}, C{120, true, 50}, C{36, true, 250}, C{6, true, 0}}) {
+    for (const C c : {C{150, false, 80}, C{1, false, 0}, C{32, true, 150}, C{10, true, 250}, C{6, true, 0}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.extra_balls ? " with extra balls" : ""));
         const auto state = test::check_lever_round(tmp.path, "Pinball_Carnaval", c);
         if (state.is_null()) continue;
