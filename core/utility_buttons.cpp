@@ -9,6 +9,7 @@
 #include "core/money_displays.h"
 #include "core/round_actions.h"
 #include "core/round_end.h"
+#include "core/round_state.h"
 #include "core/save.h"
 #include "core/save_keys.h"
 
@@ -134,8 +135,24 @@ void deco_08::on_mouse_leave() { set_scale(*this, rest_scale); }
 
 void deco_08::on_released() {
     if (overlay_open(game(), modal_overlays | ranking_overlay)) return;
-    leave_table_for_menu(game());
     set_scale(*this, rest_scale);
+    // Every ball is in and the round's end is on its way (the wheel turning its last steps, the
+    // hand being judged): leave once the round has been paid, so that its win is banked too.
+    if (round_phase_now(game()) == round_phase::end_pending) {
+        if (leave_wait < 0) leave_wait = 0;
+        return;
+    }
+    leave_table_for_menu(game());
+}
+
+void deco_08::on_step() {
+    if (leave_wait < 0) return;
+    ++leave_wait;
+    if (round_phase_now(game()) == round_phase::end_pending && leave_wait < leave_wait_limit) return;
+    // An offer the round end made is answered first; its reward goes with the win.
+    if (overlay_open(game(), modal_overlays)) return;
+    leave_wait = -1;
+    leave_table_for_menu(game());
 }
 
 void leave_table_for_menu(pinball_game& game) {

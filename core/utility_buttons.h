@@ -3,7 +3,9 @@
 // music track, free a stuck ball, sound on/off, told apart by `idd`), `deco_08` (back to the main
 // menu, banking the win), `Efecto_boton` (a press effect that also keeps the coin value in step
 // and disables itself and the value counters), and `Tilesxd` (a background of four tiles).
-// None of them tests whether a ball is in play or the round has ended.
+// None of them tests whether a ball is in play or the round has ended, except that `deco_08`
+// pressed after the last ball, while the round's end is still on its way, leaves once the round
+// has been paid.
 #include "engine/engine.h"
 
 class pinball_game;
@@ -36,7 +38,11 @@ class deco_08 : public engine::instance {
     ENGINE_OBJECT(deco_08)
 public:
     static constexpr double rest_scale = 0.4, held_scale = 0.45;
+    // Longest wait for a pending round end before the table is left all the same.
+    static constexpr int leave_wait_limit = 300;
+    int leave_wait = -1;  // frames waited for the round end since the press; -1: no leave asked
     void on_create() override;
+    void on_step() override;
     void on_held() override;
     void on_released() override;
     void on_global_released() override;
