@@ -107,6 +107,13 @@ const machine_descriptor* machine_of_room(std::string_view room) {
     return nullptr;
 }
 
+const machine_descriptor* machine_of_tile(int tile) {
+    if (tile < 0) return nullptr;
+    for (const machine_descriptor* m : reg().by_mesa)
+        if (m->tile == tile) return m;
+    return nullptr;
+}
+
 const machine_descriptor* current_machine(const pinball_game& game) { return machine_of(game.g.mesa); }
 
 bool card_field(const pinball_game& game) {

@@ -231,6 +231,8 @@ void for_each_machine(std::function<void(const machine_descriptor&)> fn);
 // Every registered machine, in increasing `mesa`.
 const std::vector<const machine_descriptor*>& machines();
 const machine_descriptor* machine_of_room(std::string_view room);
+// The machine whose selector tile is frame `tile` (nullptr for none, and for any negative frame).
+const machine_descriptor* machine_of_tile(int tile);
 
 // The last number asked for and its machine: the pieces of a table ask many times a frame, and
 // always for the same number. A registration forgets it (NaN: no number equals it).

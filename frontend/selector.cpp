@@ -14,15 +14,6 @@ ENGINE_REGISTER_OBJECT(cambio_select)
 
 namespace {
 
-// The tiles: one per machine that has one, by its frame.
-constexpr int tile_count = 15;
-
-const machine_descriptor* machine_of_tile(int index) {
-    for (const machine_descriptor* m : machines())
-        if (m->tile == index) return m;
-    return nullptr;
-}
-
 // The old carousel label knows the first thirteen machines only.
 constexpr int label_machines = 13;
 
@@ -31,7 +22,7 @@ bool blocking_overlay_open() { return overlay_open(game(), modal_overlays | rank
 }  // namespace
 
 std::optional<selector_machine> selector_machine_of(int index) {
-    const machine_descriptor* m = index >= 0 && index < tile_count ? machine_of_tile(index) : nullptr;
+    const machine_descriptor* m = machine_of_tile(index);
     if (!m) return std::nullopt;
     return selector_machine{m->room, m->title, m->flags.value_or(flag_range{})};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The machine selector of the main menu: fifteen tiles, one per machine, each with its prize
-// progress (the share of its prize flags that are set) and a press filter shared by all tiles,
-// so one press starts at most one room change, a finger still down from before is never a new
+// The machine selector of the main menu: one tile per machine that takes one (its descriptor's
+// `tile` frame), each with its prize progress (the share of its prize flags that are set) and a
+// press filter shared by all tiles, so one press starts at most one room change, a finger still down from before is never a new
 // press and the press that closes a dialog never also opens a machine. Beside it stand two
 // pieces of the older one-tile carousel: the progress label and its arrows.
 #include <optional>
@@ -16,7 +16,7 @@ struct selector_machine {
     std::string_view title;  // as the tile shows it
     flag_range flags;
 };
-// Machine index 0..14 (the tile's frame); nullopt for any other index.
+// The machine of a tile's frame; nullopt for a frame no machine takes.
 std::optional<selector_machine> selector_machine_of(int index);
 // Progress in percent of a range: the share of its flags that equal 1.
 double selector_progress(const flag_range& r);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "front_fixture.h"
+#include "tables/tile_art.h"
 
 namespace front_test {
 namespace {
@@ -157,6 +158,37 @@ TEST_F(selector, progress_label_knows_the_first_thirteen_machines) {
     label->alarm[0] = 3;  // after the tile has taken its new frame
     h->run(4);
     EXPECT_DOUBLE_EQ(label->valor, 33);
+}
+
+// Each machine with a tile registers its card's look in its own folder; the sprite has a frame for
+// each tile and frame f wears the look of the machine whose tile is f.
+TEST(tile_art, every_tile_frame_wears_its_machines_own_look) {
+    const engine::sprite_def* sprite = engine::find_sprite("s_selector_maquinas");
+    ASSERT_NE(sprite, nullptr);
+    int last = -1, tiles = 0;
+    for (const machine_descriptor* m : machines()) {
+        if (m->tile < 0) continue;
+        ++tiles;
+        last = std::max(last, m->tile);
+        EXPECT_EQ(machine_of_tile(m->tile), m);
+        const tables::tile_look* look = tables::tile_look_of(m->mesa);
+        ASSERT_NE(look, nullptr) << m->name;
+        engine::image im(sprite->width, sprite->height, 1);
+        im.clear();
+        sprite->paint(im, m->tile);
+        const engine::rgba edge = im.pixels()[static_cast<std::size_t>(160 * im.width() + 13)];  // the card's frame
+        const auto rgb_of = [](engine::rgba c) { return std::array<int, 3>{c.r, c.g, c.b}; };
+        EXPECT_EQ(rgb_of(edge), rgb_of(look->frame)) << m->name;
+    }
+    EXPECT_EQ(tiles, 15);
+    EXPECT_EQ(sprite->frames, last + 1);
+}
+
+TEST(tile_art, a_second_look_for_one_machine_is_refused) {
+    const tables::tile_look* monkey = tables::tile_look_of(1);
+    ASSERT_NE(monkey, nullptr);
+    EXPECT_THROW(tables::register_tile_look({1, monkey->top, monkey->bottom, monkey->frame, monkey->scene}), std::logic_error);
+    EXPECT_EQ(tables::tile_look_of(1), monkey);
 }
 
 }  // namespace
