@@ -71,16 +71,24 @@ void carnaval_ruleta::tick(pinball_game& game) {
         // Re-armed by every step, so the hints come only once the wheel rests.
         alarm[1] = carnival::hint_after_step;
     } else {
-        g.fruta[static_cast<std::size_t>(carnival::flag_of(position_now(g)))] = 1;
+        flag_rest(game);
     }
     alarm[0] = carnival::tick_every;
 }
 
+void carnaval_ruleta::flag_rest(pinball_game& game) {
+    game.g.fruta[static_cast<std::size_t>(carnival::flag_of(position_now(game.g)))] = 1;
+}
+
 void carnaval_ruleta::end_wait(pinball_game& game) {
-    if (game.g.aumentador_brutal <= 0)
+    if (game.g.aumentador_brutal <= 0) {
+        // The round waited for the wheel: where it came to rest counts, even when the end test
+        // comes before the rest tick that lights that position.
+        flag_rest(game);
         game_ending(game);
-    else
+    } else {
         alarm[2] = carnival::end_retest;
+    }
 }
 
 void carnaval_ruleta::on_alarm(int n) {

@@ -49,6 +49,9 @@ public:
 
     // One tick: a step while steps are pending, else the rest that lights the position's flag.
     void tick(pinball_game& game);
-    // The end wait: the round ends once no step is pending, else the test comes again.
+    // The flag of the position the wheel rests on.
+    void flag_rest(pinball_game& game);
+    // The end wait: once no step is pending the resting position is flagged and the round ends,
+    // else the test comes again.
     void end_wait(pinball_game& game);
 };

@@ -134,15 +134,16 @@ TEST_F(Wheel, StepsClearTheHintMarksAndPutTheHintPassOff) {
 }
 
 // The last ball with n steps pending, the wheel's tick `phase` frames before the landing. The
-// wheel stands so that n steps complete group D (6, 8, 15 lit, 16 the end), which pays 5 x bet.
+// wheel stands so that n steps complete group D (6, 8, 15 lit, 16 the end), which pays 5 x bet:
+// where the wheel comes to rest counts in the round, also when the end test comes before the
+// rest tick (12 steps and more).
 struct last_ball {
     double pending;
-    bool flag_counts;
 };
 
 class LastBall : public carnival_fixture, public ::testing::WithParamInterface<last_ball> {};
 
-TEST_P(LastBall, FinalFlagCountsUpToElevenSteps) {
+TEST_P(LastBall, FinalRestCountsInTheRound) {
     const last_ball c = GetParam();
     for (int phase = 0; phase < 5; ++phase) {
         SCOPED_TRACE("phase " + std::to_string(phase));
@@ -171,7 +172,7 @@ TEST_P(LastBall, FinalFlagCountsUpToElevenSteps) {
         EXPECT_EQ(wheel()->alarm[2], 60);
         ASSERT_TRUE(h->run_until([&] { return g().game_final == 1; }, 200));
         EXPECT_EQ(g().deboestar, 16);
-        EXPECT_EQ(g().ganado, c.flag_counts ? 50 : 0);
+        EXPECT_EQ(g().ganado, 50);
         // Late or not, the wheel rests there and lights the flag.
         h->run(6);
         EXPECT_EQ(flag(16), 1);
@@ -179,7 +180,7 @@ TEST_P(LastBall, FinalFlagCountsUpToElevenSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pending, LastBall,
-                         ::testing::Values(last_ball{0, true}, last_ball{11, true}, last_ball{12, false}));
+                         ::testing::Values(last_ball{0}, last_ball{11}, last_ball{12}, last_ball{16}));
 
 TEST_F(Wheel, TickComesBeforeTheEndTestOfTheSameFrame) {
     h->run(60);
