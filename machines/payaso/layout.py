@@ -1,11 +1,18 @@
-"""The room Pinball_Payaso: a long row of eight holes high up, a row of six, and six more on the
-conveyor set low, pins 140 px apart."""
+"""The room Pinball_Payaso: a circus. A long row of eight holes high up, a row of six, three
+juggling rings of pins over six more holes on the conveyor set low; pins 140 px apart above."""
 import table_kit as K
 
 ROOM = "Pinball_Payaso"
 START_ROWS = [K.row(1250, 8, 140, 900), K.row(1700, 6, 170, 890), K.row(2330, 6, 140, 890)]
-VARIANT = dict(rows=K.tuned_rows(__file__, START_ROWS), pitch=140, offset=4, top_rows=[880, 990, 1100],
-               between=[3, 4])
+
+
+def rings(t):
+    """Staggered rows of pins over the upper rows, three juggling rings over the conveyor."""
+    K.pin_field(t, [880, 990, 1100, 1451, 1545.5, 1640], pitch=140, offset=4)
+    return [p for cx in (230, 515, 800) for p in K.arc_points(cx, 2030, 95, 90, 450, 95)[:-1]]
+
+
+VARIANT = dict(rows=K.tuned_rows(__file__, START_ROWS), pins=rings)
 
 
 def extras():
