@@ -4,13 +4,25 @@
 #include <typeinfo>
 
 #include "engine/input.h"
+#include "engine/resources.h"
 
 namespace engine {
 
 namespace {
 // A rough measure of the DejaVu faces: average glyph advance about 0.6 of the pixel size,
 // line height about 1.17 of it.
-double font_px(const draw_state& st) { return find_font(st.font)->size; }
+// Texts are measured many times a frame, nearly always in the font measured last.
+double font_px(const draw_state& st) {
+    static std::string last_font;
+    static std::uint64_t last_version = ~std::uint64_t{0};
+    static double last_size = 0;
+    if (last_version != fonts_version() || st.font != last_font) {
+        last_size = find_font(st.font)->size;
+        last_font = st.font;
+        last_version = fonts_version();
+    }
+    return last_size;
+}
 }  // namespace
 
 double null_canvas::text_width(std::string_view s) {

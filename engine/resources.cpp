@@ -61,7 +61,14 @@ const sprite_def& register_sprite(sprite_def def) {
     return sprites().put(std::move(def));
 }
 void register_sound(sound_def def) { sounds().put(std::move(def)); }
-void register_font(font_def def) { fonts().put(std::move(def)); }
+namespace {
+std::uint64_t font_registrations = 0;
+}
+void register_font(font_def def) {
+    fonts().put(std::move(def));
+    ++font_registrations;
+}
+std::uint64_t fonts_version() { return font_registrations; }
 
 const sprite_def* find_sprite(std::string_view name) { return sprites().get(name); }
 const sound_def* find_sound(std::string_view name) { return sounds().get(name); }

@@ -1,6 +1,7 @@
 #pragma once
 // The table of named sprites, sounds, fonts and texture groups. Game folders register their own
 // art and sounds with static registrars (their objects are linked whole, so none is dropped).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ struct font_def {
 const sprite_def& register_sprite(sprite_def def);
 void register_sound(sound_def def);
 void register_font(font_def def);
+// Bumped by every font registration: what was found by name before may differ now.
+std::uint64_t fonts_version();
 
 // nullptr when unknown.
 const sprite_def* find_sprite(std::string_view name);

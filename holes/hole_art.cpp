@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -344,7 +345,12 @@ const engine::sprite_def* art_sprite(art_entry& e, double mesa) {
 
 const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa) { return art_sprite(art_entry_of(base), mesa); }
 
-const engine::sprite_def* hole_sprite(double mesa) {
+hole_sprite_lookup last_hole_sprite{std::numeric_limits<double>::quiet_NaN(), nullptr};
+
+// A machine's look is taken once and kept (art_sprite), so the kept answer never goes stale.
+const engine::sprite_def* look_up_hole_sprite(double mesa) {
     static art_entry& e = art_entry_of("shueco");
-    return art_sprite(e, mesa);
+    const engine::sprite_def* s = art_sprite(e, mesa);
+    last_hole_sprite = {mesa, s};
+    return s;
 }

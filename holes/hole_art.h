@@ -19,8 +19,17 @@
 // The copy of sprite `base` painted for machine `mesa`, or `base` itself when the machine has
 // no look of its own; nullptr for an unknown sprite.
 const engine::sprite_def* hole_art_sprite(std::string_view base, double mesa);
-// The hole itself ("shueco") of a machine, as hole_art_sprite("shueco", mesa), found without a name.
-const engine::sprite_def* hole_sprite(double mesa);
+// The hole itself ("shueco") of a machine, as hole_art_sprite("shueco", mesa), found without a
+// name. Every hole asks in every frame, always for the same machine: the last answer is kept.
+struct hole_sprite_lookup {
+    double mesa;
+    const engine::sprite_def* sprite;
+};
+extern hole_sprite_lookup last_hole_sprite;
+const engine::sprite_def* look_up_hole_sprite(double mesa);  // fills last_hole_sprite
+inline const engine::sprite_def* hole_sprite(double mesa) {
+    return mesa == last_hole_sprite.mesa ? last_hole_sprite.sprite : look_up_hole_sprite(mesa);
+}
 
 // A number label's plate (sprite pixels; drawn at 0.8, Misterio's at 0.9) and the face its
 // digits must fit, and the font size the digits of `number` are painted at.

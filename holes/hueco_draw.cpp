@@ -41,7 +41,7 @@ void spin(engine::canvas& c, pinball_game& game, hueco& h, int f, double step = 
 
 void machine_layer(pinball_game& game, hueco& h, engine::canvas& c,
                    std::function<void(pinball_game&, hueco&, engine::canvas&)> machine_descriptor::*layer) {
-    const machine_descriptor* m = current_machine(game);
+    const machine_descriptor* m = machine_of(game.g.mesa);
     if (m && m->*layer) (m->*layer)(game, h, c);
 }
 
@@ -193,5 +193,6 @@ void hueco_draw(pinball_game& game, hueco& h, engine::canvas& c) {
     }
     main_layer(game, h, c, *rule);
     after_main_layer(game, h, c, *rule);
-    draw_hole_label(c, h, mesa);
+    const machine_descriptor* md = machine_of(m);
+    if (md && md->labels != hole_label_style::none) draw_hole_label(c, h, mesa);
 }

@@ -313,3 +313,29 @@ TEST_F(misc, NotANumberInDepthOrFrameNeverBreaksAFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts are measured in the state's font whatever was measured before: another font, a font
+// registered after it was asked for (the default stood in), a font registered again.
+TEST(text_measure, FollowsTheStatesFontAndEveryRegistration) {
+    engine::null_canvas c;
+    c.state.font = "";
+    const double base = c.text_width("a");
+    c.state.font = "t_measure_late";  // unknown: the default font stands in
+    EXPECT_DOUBLE_EQ(c.text_width("a"), base);
+    engine::register_font({"t_measure_late", "DejaVuSans.ttf", engine::find_font("")->size * 2});
+    EXPECT_DOUBLE_EQ(c.text_width("a"), 2 * base);
+    EXPECT_DOUBLE_EQ(c.text_height("a"), 2 * [&] {
+        engine::null_canvas d;
+        return d.text_height("a");
+    }());
+    c.state.font = "";
+    EXPECT_DOUBLE_EQ(c.text_width("a"), base);
+    c.state.font = "t_measure_late";
+    EXPECT_DOUBLE_EQ(c.text_width("a"), 2 * base);
+    engine::register_font({"t_measure_late", "DejaVuSans.ttf", engine::find_font("")->size * 3});
+    EXPECT_DOUBLE_EQ(c.text_width("a"), 3 * base);
+}
+
+}  // namespace
