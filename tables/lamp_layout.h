@@ -52,7 +52,7 @@ struct lamp_room {
     std::vector<lamp_piece> pieces;
     std::vector<legend_mark> legend;
     double left = 0, top = 0, right = 0, bottom = 0;  // the legend's extent
-    lamp_layout line_lamps = lamp_layout::general;    // the ladder its `l` lamps follow
+    lamp_ladder line_lamps;  // the ladder its `l` lamps follow when not the general one
 };
 
 // A room's lamps, registered by its machine's folder (built with tables/lamp_builder.h); a

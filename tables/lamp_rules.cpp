@@ -1,6 +1,9 @@
 #include "tables/lamp_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <stdexcept>
 
 #include "core/globals.h"
 
@@ -10,8 +13,8 @@ namespace {
 
 using c = counter;
 
-// Every table but Carnaval's. Lines 12 and 11 take 51..58 in that order, not the counters' order.
-const std::vector<ladder_block> general_blocks = {
+// Every table whose room names no ladder of its own. Lines 12 and 11 take 51..58 in that order, not the counters' order.
+const lamp_ladder general_blocks = {
     {1, 36, c::fruta, 1, 4},        // lines 1..9, four lamps each
     {37, 44, c::fruta, 1, 1, 4},    // the fifth lamp of lines 1..8
     {45, 50, c::fruta, 10, 6},      // line 10
@@ -21,47 +24,37 @@ const std::vector<ladder_block> general_blocks = {
     {63, 66, c::fruta, 14, 4},      // line 14
 };
 
-// Carnaval: six lines, then the wheel's position flags 7..23 one lamp each.
-const std::vector<ladder_block> carnaval_blocks = {
-    {1, 20, c::fruta, 1, 5},
-    {21, 24, c::fruta, 5, 4},
-    {25, 30, c::fruta, 6, 6},
-    {31, 47, c::fruta, 7, 1},
+struct selector_entry {
+    std::string selector;
+    lamp_ladder blocks;
 };
-
-// Rock: four long lines, the jackpot lamps, line 9.
-const std::vector<ladder_block> rock_blocks = {
-    {1, 32, c::fruta, 1, 8},
-    {33, 36, c::mini, 1, 1},
-    {37, 41, c::minor, 1, 1},
-    {42, 46, c::mayor, 1, 1},
-    {47, 51, c::grand, 1, 1},
-    {52, 57, c::fruta, 9, 6},
-};
-
-// Cute: twelve lines of five, line 13 of six.
-const std::vector<ladder_block> cute_blocks = {
-    {1, 60, c::fruta, 1, 5},
-    {61, 66, c::fruta, 13, 6},
-};
+std::deque<selector_entry>& selector_ladders() {
+    static std::deque<selector_entry> l;
+    return l;
+}
 
 }  // namespace
 
-const std::vector<ladder_block>& layout_blocks(lamp_layout k) {
-    switch (k) {
-        case lamp_layout::carnaval:
-            return carnaval_blocks;
-        case lamp_layout::rock:
-            return rock_blocks;
-        case lamp_layout::cute:
-            return cute_blocks;
-        case lamp_layout::general:
-        default:
-            return general_blocks;
-    }
+const lamp_ladder& general_ladder() { return general_blocks; }
+
+int last_id(const lamp_ladder& blocks) {
+    int last = 0;
+    for (const ladder_block& b : blocks) last = std::max(last, b.last_id);
+    return last;
 }
 
-std::optional<lamp_rule> rule_in(const std::vector<ladder_block>& blocks, int id) {
+void register_selector_ladder(std::string selector, lamp_ladder blocks) {
+    if (selector_ladder(selector)) throw std::logic_error("two lamp ladders for selector " + selector);
+    selector_ladders().push_back({std::move(selector), std::move(blocks)});
+}
+
+const lamp_ladder* selector_ladder(std::string_view selector) {
+    for (const selector_entry& e : selector_ladders())
+        if (e.selector == selector) return &e.blocks;
+    return nullptr;
+}
+
+std::optional<lamp_rule> rule_in(const lamp_ladder& blocks, int id) {
     for (const ladder_block& b : blocks) {
         if (id < b.first_id || id > b.last_id) continue;
         const int off = id - b.first_id;
@@ -69,8 +62,6 @@ std::optional<lamp_rule> rule_in(const std::vector<ladder_block>& blocks, int id
     }
     return std::nullopt;
 }
-
-std::optional<lamp_rule> layout_rule(lamp_layout k, int id) { return rule_in(layout_blocks(k), id); }
 
 double counter_value(const globals& g, counter what, int index) {
     auto at = [index](const auto& arr, int first, int last) -> double {

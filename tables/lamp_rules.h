@@ -1,9 +1,12 @@
 #pragma once
 // Which counter each lamp shows, as data. A lamp stands for one rung of a ladder: it is lit while
 // its counter is greater than its threshold, and the lamps of one line count their thresholds up
-// from 0 in id order. Four layouts serve the table lamps `luz_pinball_v2` (the general one, and
-// Carnaval's, Rock's and Cute's), one the prize-lamp board `tablero`.
+// from 0 in id order. The table lamps `luz_pinball_v2` follow the general ladder, or the one their
+// room's lamp layout names for its `l` lamps, or the one a machine registered for a selector of
+// its own (`r`, `c`); the prize-lamp board `tablero` has its own.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct globals;
@@ -31,12 +34,23 @@ struct ladder_block {
     int base = 0;
 };
 
-enum class lamp_layout { general, carnaval, rock, cute };
+using lamp_ladder = std::vector<ladder_block>;
 
-const std::vector<ladder_block>& layout_blocks(lamp_layout k);
-// The rule of an id in a layout; nothing for an id outside it.
-std::optional<lamp_rule> layout_rule(lamp_layout k, int id);
-std::optional<lamp_rule> rule_in(const std::vector<ladder_block>& blocks, int id);
+// The ladder of every table's line lamps (`l`) unless its room's lamp layout names its own.
+const lamp_ladder& general_ladder();
+// The highest id of a ladder (its lamps are 1..that).
+int last_id(const lamp_ladder& blocks);
+// The rule of an id in a ladder; nothing for an id outside it.
+std::optional<lamp_rule> rule_in(const lamp_ladder& blocks, int id);
+
+// A machine's ladder for a lamp selector of its own ("r", "c"), registered from its folder; a
+// second ladder for one selector is refused (it throws).
+void register_selector_ladder(std::string selector, lamp_ladder blocks);
+struct selector_ladder_registrar {
+    selector_ladder_registrar(std::string selector, lamp_ladder blocks) { register_selector_ladder(std::move(selector), std::move(blocks)); }
+};
+// nullptr when no machine registered one.
+const lamp_ladder* selector_ladder(std::string_view selector);
 
 // The current value of a counter; 0 for a number outside its family.
 double counter_value(const globals& g, counter what, int index);

@@ -10,31 +10,35 @@ ENGINE_REGISTER_OBJECT(luz_pinball_v2)
 
 namespace tables {
 
-std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room) {
+std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, const lamp_ladder& line) {
     const globals& g = game().g;
     std::optional<bool> shown;
+    const auto on_ladder = [&](double v, const lamp_ladder* blocks) {
+        if (!blocks) return;
+        if (auto k = selector(v, 1, last_id(*blocks)))
+            if (auto rule = rule_in(*blocks, *k)) shown = lit(g, *rule);
+    };
     // A later selector overrides an earlier one.
     if (auto k = selector(lamp.n, 1, 20)) shown = counter_value(g, counter::numinic, *k) >= 1;
-    if (carnaval_room) {
-        if (auto k = selector(lamp.l, 1, 47)) shown = lit(g, *layout_rule(lamp_layout::carnaval, *k));
-    } else if (auto k = selector(lamp.l, 1, 66)) {
-        shown = lit(g, *layout_rule(lamp_layout::general, *k));
-    }
-    if (auto k = selector(lamp.r, 1, 57)) shown = lit(g, *layout_rule(lamp_layout::rock, *k));
-    if (auto k = selector(lamp.c, 1, 66)) shown = lit(g, *layout_rule(lamp_layout::cute, *k));
+    on_ladder(lamp.l, &line);
+    // The machines' own selectors, asked once: they are all registered before the first frame.
+    static const lamp_ladder* const r_blocks = selector_ladder("r");
+    static const lamp_ladder* const c_blocks = selector_ladder("c");
+    on_ladder(lamp.r, r_blocks);
+    on_ladder(lamp.c, c_blocks);
     return shown;
 }
 
-lamp_layout line_ladder(std::string_view room) {
+const lamp_ladder& line_ladder(std::string_view room) {
     // Asked by every lamp in every frame: the room's answer is kept until the room changes.
     static std::string last;
-    static lamp_layout kind = lamp_layout::general;
+    static const lamp_ladder* blocks = &general_ladder();
     if (room != last) {
         last = std::string(room);
         const lamp_room* r = find_lamp_room(room);
-        kind = r ? r->line_lamps : lamp_layout::general;
+        blocks = r && !r->line_lamps.empty() ? &r->line_lamps : &general_ladder();
     }
-    return kind;
+    return *blocks;
 }
 
 }  // namespace tables
@@ -55,7 +59,7 @@ void luz_pinball_v2::fields(engine::field_visitor& v) {
 
 void luz_pinball_v2::on_step() {
     auto& gm = game();
-    if (auto s = tables::lamp_shows(*this, tables::line_ladder(gm.room()) == tables::lamp_layout::carnaval))
+    if (auto s = tables::lamp_shows(*this, tables::line_ladder(gm.room())))
         visible = *s;
     // The gift blink: shown or hidden at random, every lamp on its own, every frame.
     if (active == 1) visible = gm.rng.irandom(1) == 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The table lamp `luz_pinball_v2`: a picture that the room places (sprite, frame, position) and
 // that shows while its counter says so. The room gives each lamp one selector: `n` a number
-// lamp (shown while that number is lit), `l` a line lamp of the general layout (or of the one
-// its room's lamp layout names: Carnaval's), `r` one of Rock's, `c` one of Cute's. A line lamp shows while
-// its line counter has passed the lamp's threshold, so a row fills up one lamp per ball.
+// lamp (shown while that number is lit), `l` a line lamp of the general ladder (or of the one
+// its room's lamp layout names), `r` and `c` lamps of the ladders machines register for those
+// selectors (Rock's and Cute's). A line lamp shows while its line counter has passed the lamp's
+// threshold, so a row fills up one lamp per ball.
 //
 // At a round start the round gifts (`regalos`) make every lamp blink at random (`active` 1) and
 // arm its gift alarm (alarm 0) 61 frames ahead; the alarm ends the blink, sets the free line
@@ -33,8 +34,9 @@ namespace tables {
 
 // The visibility a lamp's selectors give for the current counters, before the gift blink;
 // nothing when no selector applies (the lamp then keeps what it shows).
-std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, bool carnaval_room);
+// `line` is the ladder of the room's `l` lamps.
+std::optional<bool> lamp_shows(const luz_pinball_v2& lamp, const lamp_ladder& line);
 // The ladder the line lamps (`l`) of a room follow, as its lamp layout says.
-lamp_layout line_ladder(std::string_view room);
+const lamp_ladder& line_ladder(std::string_view room);
 
 }  // namespace tables

@@ -10,7 +10,13 @@ using namespace tables::lamp_kit;
 // left, the six lines underneath.
 lamp_room carnaval() {
     lamp_room r = make("Pinball_Carnaval", "carnaval");
-    r.line_lamps = lamp_layout::carnaval;  // six lines, then one lamp per wheel position
+    // Six lines, then the wheel's position flags fruta_7..fruta_23 one lamp each.
+    r.line_lamps = {
+        {1, 20, counter::fruta, 1, 5},
+        {21, 24, counter::fruta, 5, 4},
+        {25, 30, counter::fruta, 6, 6},
+        {31, 47, counter::fruta, 7, 1},
+    };
     builder b(r);
     b.lines(50, 636, "LÍNEAS", "l",
             {ladder(1, range(1, 5), 5), ladder(2, range(6, 10), 8), ladder(3, range(11, 15), 15)});

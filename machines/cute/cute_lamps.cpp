@@ -22,4 +22,11 @@ lamp_room cute() {
 
 const lamp_room_registrar registered{cute()};
 
+// Its `c` lamps: twelve lines of five, line 13 of six.
+const selector_ladder_registrar c_lamps{"c",
+                                        {
+                                            {1, 60, counter::fruta, 1, 5},
+                                            {61, 66, counter::fruta, 13, 6},
+                                        }};
+
 }  // namespace

@@ -33,4 +33,15 @@ lamp_room rock() {
 
 const lamp_room_registrar registered{rock()};
 
+// Its `r` lamps: four long lines, the jackpot lamps, line 9.
+const selector_ladder_registrar r_lamps{"r",
+                                        {
+                                            {1, 32, counter::fruta, 1, 8},
+                                            {33, 36, counter::mini, 1, 1},
+                                            {37, 41, counter::minor, 1, 1},
+                                            {42, 46, counter::mayor, 1, 1},
+                                            {47, 51, counter::grand, 1, 1},
+                                            {52, 57, counter::fruta, 9, 6},
+                                        }};
+
 }  // namespace

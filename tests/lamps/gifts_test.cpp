@@ -122,7 +122,7 @@ TEST_F(Gifts, FreeLinesAtFrame61AndNotBefore) {
     // The blink has ended and the lamps show the true state in that very frame.
     for (auto* l : lamps) {
         EXPECT_EQ(l->active, 0);
-        const auto want = tables::lamp_shows(*l, false);
+        const auto want = tables::lamp_shows(*l, tables::general_ladder());
         ASSERT_TRUE(want.has_value());
         EXPECT_EQ(l->visible, *want) << "l " << l->l << " n " << l->n;
     }

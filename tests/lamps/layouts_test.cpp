@@ -3,15 +3,37 @@
 #include <vector>
 
 #include "lamps_fixture.h"
+#include "tables/lamp_layout.h"
 #include "tables/lamp_rules.h"
+#include "tables/luz_pinball_v2.h"
 #include "tables/numero_detect.h"
 
 namespace lamps_test {
 namespace {
 
 using tables::counter;
-using tables::lamp_layout;
 using tables::lamp_rule;
+
+// The general ladder, the one Carnaval's room names for its line lamps, and the ones Rock and
+// Cute register for their own selectors.
+enum class lamp_layout { general, carnaval, rock, cute };
+const tables::lamp_ladder& blocks_of(lamp_layout k) {
+    static const tables::lamp_ladder none;
+    switch (k) {
+        case lamp_layout::carnaval: {
+            const tables::lamp_room* r = tables::find_lamp_room("Pinball_Carnaval");
+            return r ? r->line_lamps : none;
+        }
+        case lamp_layout::rock:
+            return tables::selector_ladder("r") ? *tables::selector_ladder("r") : none;
+        case lamp_layout::cute:
+            return tables::selector_ladder("c") ? *tables::selector_ladder("c") : none;
+        case lamp_layout::general:
+            break;
+    }
+    return tables::general_ladder();
+}
+std::optional<lamp_rule> layout_rule(lamp_layout k, int id) { return tables::rule_in(blocks_of(k), id); }
 
 // Each layout id names the counter and threshold it shows.
 TEST(LampLayouts, IdsToCountersAndThresholds) {
@@ -42,25 +64,37 @@ TEST(LampLayouts, IdsToCountersAndThresholds) {
         {lamp_layout::cute, 61, {counter::fruta, 13, 0}},    {lamp_layout::cute, 66, {counter::fruta, 13, 5}},
     };
     for (const row& r : rows) {
-        const auto got = tables::layout_rule(r.layout, r.id);
+        const auto got = layout_rule(r.layout, r.id);
         ASSERT_TRUE(got.has_value()) << static_cast<int>(r.layout) << " id " << r.id;
         EXPECT_EQ(*got, r.rule) << static_cast<int>(r.layout) << " id " << r.id << ": counter " << got->index
                                 << " threshold " << got->threshold;
     }
     for (auto [layout, last] : {std::pair{lamp_layout::general, 66}, {lamp_layout::carnaval, 47},
                                 {lamp_layout::rock, 57}, {lamp_layout::cute, 66}}) {
-        EXPECT_FALSE(tables::layout_rule(layout, 0).has_value());
-        EXPECT_FALSE(tables::layout_rule(layout, last + 1).has_value());
-        for (int id = 1; id <= last; ++id) EXPECT_TRUE(tables::layout_rule(layout, id).has_value()) << id;
+        EXPECT_FALSE(layout_rule(layout, 0).has_value());
+        EXPECT_FALSE(layout_rule(layout, last + 1).has_value());
+        for (int id = 1; id <= last; ++id) EXPECT_TRUE(layout_rule(layout, id).has_value()) << id;
     }
+}
+
+// A room's line lamps follow the ladder its lamp layout names, else the general one; a second
+// ladder for a machine's own selector is refused.
+TEST(LampLayouts, LineLampsFollowTheirRoomsLadder) {
+    EXPECT_EQ(&tables::line_ladder("Pinball_Carnaval"), &blocks_of(lamp_layout::carnaval));
+    EXPECT_EQ(&tables::line_ladder("Pinball_Monkey"), &tables::general_ladder());
+    EXPECT_EQ(&tables::line_ladder(""), &tables::general_ladder());
+    EXPECT_EQ(&tables::line_ladder("Pinball_Carnaval"), &blocks_of(lamp_layout::carnaval));
+    EXPECT_EQ(tables::last_id(tables::general_ladder()), 66);
+    EXPECT_THROW(tables::register_selector_ladder("r", {{1, 1, counter::fruta, 1, 1}}), std::logic_error);
+    EXPECT_EQ(tables::last_id(blocks_of(lamp_layout::rock)), 57);
 }
 
 // Within a line the thresholds count up from 0 in id order, one lamp per ball.
 TEST(LampLayouts, LinesFillOneLampPerBall) {
     for (auto layout : {lamp_layout::general, lamp_layout::carnaval, lamp_layout::rock, lamp_layout::cute}) {
-        for (const auto& b : tables::layout_blocks(layout)) {
+        for (const auto& b : blocks_of(layout)) {
             for (int id = b.first_id; id <= b.last_id; ++id) {
-                const auto r = *tables::layout_rule(layout, id);
+                const auto r = *layout_rule(layout, id);
                 const int off = id - b.first_id;
                 EXPECT_EQ(r.index, b.first_index + off / b.per);
                 EXPECT_EQ(r.threshold, b.base + off % b.per);
@@ -121,17 +155,17 @@ TEST_F(LampObjects, CarnavalLayoutOnlyInItsRoom) {
     luz_pinball_v2& l31 = lamp("l", 31);
     g().fruta[7] = 1;
     g().fruta[8] = 0;
-    EXPECT_EQ(tables::lamp_shows(l31, true), std::optional<bool>(true));
-    EXPECT_EQ(tables::lamp_shows(l31, false), std::optional<bool>(false));
+    EXPECT_EQ(tables::lamp_shows(l31, blocks_of(lamp_layout::carnaval)), std::optional<bool>(true));
+    EXPECT_EQ(tables::lamp_shows(l31, tables::general_ladder()), std::optional<bool>(false));
     g().fruta[7] = 0;
     g().fruta[8] = 3;
-    EXPECT_EQ(tables::lamp_shows(l31, true), std::optional<bool>(false));
-    EXPECT_EQ(tables::lamp_shows(l31, false), std::optional<bool>(true));
+    EXPECT_EQ(tables::lamp_shows(l31, blocks_of(lamp_layout::carnaval)), std::optional<bool>(false));
+    EXPECT_EQ(tables::lamp_shows(l31, tables::general_ladder()), std::optional<bool>(true));
     // Ids 48..66 have no Carnaval meaning: the lamp keeps what it shows.
     luz_pinball_v2& l50 = lamp("l", 50);
     g().fruta[10] = 6;
-    EXPECT_FALSE(tables::lamp_shows(l50, true).has_value());
-    EXPECT_EQ(tables::lamp_shows(l50, false), std::optional<bool>(true));
+    EXPECT_FALSE(tables::lamp_shows(l50, blocks_of(lamp_layout::carnaval)).has_value());
+    EXPECT_EQ(tables::lamp_shows(l50, tables::general_ladder()), std::optional<bool>(true));
 }
 
 TEST_F(LampObjects, CarnavalRoomShowsWheelPositions) {
