@@ -1,8 +1,8 @@
 // Playability check of a table: plays balls as a player would, on the null canvas, as fast as
 // the engine runs. Each ball is released by the dispenser, pulled with the real lever by a drag
 // drawn at random, pulled again whenever it lies back on the lever, and followed until it
-// settles in a free hole (on PAC: until it reaches an entrance) or 3,600 frames have passed
-// since its first launch. A settled ball is the game's own landing, with its scoring and ball
+// settles in a free hole (on a table without a ball rule, PAC's: until it reaches an entrance)
+// or 3,600 frames have passed since its first launch. A settled ball is the game's own landing, with its scoring and ball
 // rule; a round lasts until the rule asks for no further free ball, and then the round's
 // counters are cleared. The holes are emptied after every ball, so that each ball meets a free
 // table (with --keep-holes they stay filled for the rest of the round, as in play).
@@ -62,6 +62,25 @@ double mesa_of(const std::string& room) {
     return it == dormant.end() ? 1 : it->second;
 }
 
+// What the run takes from the room's machine descriptor: the id field its holes carry (the Poker
+// holes carry their card, "ide"), and whether it has a ball rule. A table without one settles
+// every shot by the entrance the ball takes, and every shot is a round of its own.
+struct machine_traits {
+    std::string hole_field = "idd";
+    bool shot_rounds = false;
+};
+
+machine_traits traits_of(double mesa) {
+    machine_traits t;
+    const machine_descriptor* m = machine_of(mesa);
+    if (!m) return t;
+    t.shot_rounds = !m->rule;
+    if (m->pieces)
+        for (const id_list& l : m->pieces->ids)
+            if (l.object == "hueco") t.hole_field = std::string(l.field);
+    return t;
+}
+
 bool parse(int argc, char** argv, options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -117,7 +136,7 @@ public:
         gm.g.mesa = mesa_of(o_.room);
         gm.start(o_.room);
         gm.g.mesa = mesa_of(o_.room);
-        pac_ = o_.room == "Pinball_PAC";
+        traits_ = traits_of(gm.g.mesa);
         // The game's own landing, watched: a ball it removed in a hole that it filled.
         hooks().hole_touch = [this, land = hooks().hole_touch](ball& b, hueco& h) {
             const bool was_free = h.estado == 0;
@@ -163,7 +182,7 @@ public:
                 gm.step_frame();
                 ++frames;
                 if (since_launch >= 0) ++since_launch;
-                if (pac_ && arrived_ < 0) check_entrances();
+                if (traits_.shot_rounds && arrived_ < 0) check_entrances();
                 b = gm.first<ball>();
                 if (b && b->deteccionultravegnica > 300) was_lit = true;
                 if (b && !resting(*b) && std::abs(b->x - still_x) < 0.5 && std::abs(b->y - still_y) < 0.5) {
@@ -196,7 +215,7 @@ public:
                 if (b) std::cerr << " at " << b->x << "," << b->y << " v " << b->hspeed << "," << b->vspeed;
                 std::cerr << "\n";
             }
-            if (arrived_ < 0 || pac_)
+            if (arrived_ < 0 || traits_.shot_rounds)
                 for (ball* b : gm.each<ball>()) b->destroy();
             // Let the lever spring back (and the dispenser serve the rule) before the next ball.
             for (int i = 0; i < 4; ++i) {
@@ -204,7 +223,7 @@ public:
                 ++frames;
             }
             // The round is over once a landing asked for no further free ball.
-            if (pac_ || (arrived_ >= 0 && gm.count<ball>() == 0 && disp_->preparado == 0)) {
+            if (traits_.shot_rounds || (arrived_ >= 0 && gm.count<ball>() == 0 && disp_->preparado == 0)) {
                 ++rounds;
                 for (int i = 1; i <= 23; ++i) line_sums[i] += gm.g.fruta[i];
                 new_round();
@@ -243,12 +262,12 @@ public:
     }
 
 private:
-    int gm_id(const hueco& h) const { return static_cast<int>(game_->g.mesa == 17 ? h.ide : h.idd); }
+    int gm_id(hueco& h) const { return static_cast<int>(h.get_field(traits_.hole_field).value_or(0)); }
 
     void arrive(ball& b, int id) {
         if (arrived_ >= 0) return;
         arrived_ = id;
-        b.destroy();  // already removed by the landing, but not on PAC
+        b.destroy();  // already removed by the landing, but not at an entrance
     }
 
     // The round flow's clears, without its buttons: empty holes, counters at 0, no window.
@@ -320,7 +339,7 @@ private:
     std::unique_ptr<pinball_game> game_;
     palanca* lever_ = nullptr;
     disepensador* disp_ = nullptr;
-    bool pac_ = false;
+    machine_traits traits_;
     int arrived_ = -1;
     std::vector<double> crossings_;
 };

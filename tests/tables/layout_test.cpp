@@ -40,4 +40,30 @@ INSTANTIATE_TEST_SUITE_P(rooms, table_layout,
                                            "Pinball_Metro", "Pinball_Poker", "Pinball_Alien", "Pinball_Dinosaurs",
                                            "Pinball_Cute", "Pinball_Rock", "Pinball_PAC", "Pinball_Carnaval"));
 
+// What differs by table comes from its descriptor: the Poker holes count by their card id, the PAC
+// table (no ball rule) by the entrance a shot takes, each shot a round of its own.
+TEST(table_drop, counts_each_table_by_the_ids_its_descriptor_gives) {
+    struct row {
+        const char* room;
+        int first, last;  // the ids a settled ball is counted under
+        bool shot_rounds;
+    };
+    for (const row& r : {row{"Pinball_Poker", 1, 53, false}, row{"Pinball_PAC", 1, 12, true}, row{"Pinball_Monkey", 1, 20, false}}) {
+        const nlohmann::json d = drop(r.room, 30, 4);
+        ASSERT_TRUE(d.is_object()) << r.room;
+        int counted = 0;
+        for (const auto& [id, balls] : d["holes"].items()) {
+            EXPECT_GE(std::stoi(id), r.first) << r.room;
+            EXPECT_LE(std::stoi(id), r.last) << r.room;
+            counted += balls.get<int>();
+        }
+        EXPECT_EQ(counted, d["settled"].get<int>()) << r.room;
+        EXPECT_GT(d["settled"].get<int>(), 25) << r.room;
+        if (r.shot_rounds)
+            EXPECT_EQ(d["rounds"], 30) << r.room;
+        else
+            EXPECT_LT(d["rounds"].get<int>(), 30) << r.room;
+    }
+}
+
 }  // namespace
