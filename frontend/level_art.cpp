@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -167,11 +168,46 @@ struct button_look {
 
 // A round casino button: shadow, shaded body, gilt ring, gloss, the icon and a label under it.
 // `f` scales the whole drawing, for buttons drawn smaller than their picture at rest.
-// A disc button's picture: the disc 110 wide with room beside it for a label wider than it.
-constexpr double disc_margin = 10;
+// A disc button's picture, in room pixels at rest: the disc 90 across, centred in a picture wide
+// enough for the longest label beside it.
+constexpr double disc_picture_w = 190, disc_picture_h = 122;
+
+constexpr double label_narrowing = 0.75;
+
+// A label painted at `size` and narrowed across by `label_narrowing`, each pixel column the
+// coverage-weighted mean of the columns it takes in.
+image narrowed_label(double scale, std::string_view text, double size, double f) {
+    const double outline = 1.5 * f;
+    const int tw = static_cast<int>(std::ceil(tables::board_text_width(text, size) + 4 * outline + 2));
+    const int th = static_cast<int>(std::ceil(size * 1.3 + 4 * outline));
+    image wide(tw, th, scale);
+    kit::title_text(wide, tw / 2.0, th / 2.0, text, tables::board_font, size, white, rgba{0, 0, 0, 255}, outline,
+                    rgba{0, 0, 0, 0});
+    image narrow(static_cast<int>(std::ceil(tw * label_narrowing)), th, scale);
+    const double step = static_cast<double>(wide.width()) / narrow.width();
+    auto& out = narrow.pixels();
+    for (int y = 0; y < narrow.height(); ++y)
+        for (int x = 0; x < narrow.width(); ++x) {
+            const double x0 = x * step, x1 = std::min<double>(wide.width(), x0 + step);
+            double r = 0, g = 0, bl = 0, a = 0;
+            for (int sx = static_cast<int>(x0); sx < x1; ++sx) {
+                const double w = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+                const rgba p = wide.at(sx, y);
+                const double pa = p.a * w;
+                r += p.r * pa;
+                g += p.g * pa;
+                bl += p.b * pa;
+                a += pa;
+            }
+            if (a <= 0) continue;
+            const auto byte = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+            out[static_cast<std::size_t>(y) * narrow.width() + x] = rgba{byte(r / a), byte(g / a), byte(bl / a), byte(a / step)};
+        }
+    return narrow;
+}
 
 void paint_disc_button(image& im, double f, const button_look& b) {
-    const double cx = (55 + disc_margin) * f, cy = 50 * f, r = 45 * f;
+    const double cx = disc_picture_w / 2 * f, cy = 50 * f, r = 45 * f;
     im.fill_circle(cx + 3 * f, cy + 6 * f, r, rgba{0, 0, 0, 120});
     im.fill_circle(cx, cy, r, b.bottom);
     im.radial_gradient(cx - 0.3 * r, cy - 0.35 * r, r * 1.2, b.top, with_alpha(b.bottom, 0));
@@ -179,14 +215,15 @@ void paint_disc_button(image& im, double f, const button_look& b) {
     im.stroke_circle(cx, cy, r - 6 * f, 1.5 * f, gold_dark);
     b.icon(im, cx, cy, r);
     im.fill_ellipse(cx, cy - 0.52 * r, 0.62 * r, 0.28 * r, rgba{255, 255, 255, 50});
-    // The label on a dark pill, so it reads over any backdrop.
-    // In the boards' condensed type, as large as the buttons' spacing lets the longest label be.
-    const double size = 21 * f;
-    const double lw = std::min(tables::board_text_width(b.label, size) + 10 * f, (110 + 2 * disc_margin - 2) * f);
-    const double lh = 28 * f, ly = 105 * f;
-    im.fill_round_rect(cx - lw / 2, ly - lh / 2, lw, lh, lh / 2, rgba{0, 0, 0, 160});
-    kit::title_text(im, cx, ly, b.label, tables::board_font, size, white, rgba{0, 0, 0, 255}, 1.5 * f,
-                    rgba{0, 0, 0, 0});
+    // The label on a dark pill, so it reads over any backdrop: as high as a text that still reads
+    // in the phone's window, in the boards' condensed type narrowed further, so that a row of
+    // buttons a disc apart keeps its labels clear of each other.
+    const double size = (tables::legible_text + 0.5) * f;
+    const double lh = 30 * f, ly = 107 * f;
+    const image label = narrowed_label(im.scale(), b.label, size, f);
+    const double lw = std::min(label.sprite_width() + 10 * f, (disc_picture_w - 2) * f);
+    im.fill_round_rect(cx - lw / 2, ly - lh / 2, lw, lh, lh / 2, rgba{0, 0, 0, 170});
+    im.blit(label, cx - label.sprite_width() / 2.0, ly - label.sprite_height() / 2.0);
 }
 
 // Icons, drawn on a disc of radius r about (cx, cy).
@@ -297,10 +334,11 @@ void paint_buttons(image& im, int f, double scale, const std::vector<button_look
 
 engine::sprite_def button_sprite(const char* name, double rest, std::vector<button_look> looks) {
     const double f = 1 / rest;
-    const int w = static_cast<int>(std::ceil((110 + 2 * disc_margin) * f)), h = static_cast<int>(std::ceil(120 * f));
-    const double cx = (55 + disc_margin) * f;
+    const int w = static_cast<int>(std::ceil(disc_picture_w * f)), h = static_cast<int>(std::ceil(disc_picture_h * f));
+    const double cx = disc_picture_w / 2 * f;
+    // The touch area: the disc and a little more, so buttons a disc apart do not share a tap.
     engine::sprite_def d = art::circle_sprite(name, w, h, cx, 50 * f, static_cast<int>(looks.size()), tg::menu, cx,
-                                              50 * f, 50 * f);
+                                              50 * f, 48 * f);
     d.paint = [rest, looks](image& im, int fr) { paint_buttons(im, fr, rest, looks); };
     return d;
 }
