@@ -20,17 +20,17 @@ namespace {
 using test::slurp;
 
 // Monkey's buttons and lever, in room coordinates; the notice dialog's "VER VIDEO" and the
-// advert's close button on the screen layer, which on this table matches the room. The pulls
-// (220 of the spring's 255 px) follow the table's pins and holes: with this seed each ball comes
+// advert's close button on the screen layer, which on this table matches the room. The full
+// pulls follow the table's pins and holes: with this seed each ball comes
 // to rest in a hole and the round is lost; a change of the table may ask for another pull.
 constexpr const char* round_script =
     "200 tap 250 2655\n"   // bet 10: the balance is 0
     "215 tap 520 2655\n"   // play
-    "300 drag 1120 2000 1120 2220 20\n"  // each ball has 400 frames to come to rest
-    "700 drag 1120 2000 1120 2220 20\n"
-    "1100 drag 1120 2000 1120 2220 20\n"
-    "1500 drag 1120 2000 1120 2220 20\n"
-    "1900 drag 1120 2000 1120 2220 20\n";
+    "300 drag 1120 2000 1120 2400 20\n"  // each ball has 400 frames to come to rest
+    "700 drag 1120 2000 1120 2400 20\n"
+    "1100 drag 1120 2000 1120 2400 20\n"
+    "1500 drag 1120 2000 1120 2400 20\n"
+    "1900 drag 1120 2000 1120 2400 20\n";
 
 class AdvertsBinary : public ::testing::Test {
 protected:

@@ -72,11 +72,11 @@ constexpr const char* round_then_menu =
     "260 tap 200 570\n"
     "420 tap 250 2655\n"  // bet 10
     "435 tap 520 2655\n"  // play
-    "520 drag 1120 2000 1120 2220 20\n"
-    "970 drag 1120 2000 1120 2220 20\n"
-    "1420 drag 1120 2000 1120 2220 20\n"
-    "1870 drag 1120 2000 1120 2220 20\n"
-    "2320 drag 1120 2000 1120 2220 20\n"
+    "520 drag 1120 2000 1120 2400 20\n"
+    "970 drag 1120 2000 1120 2400 20\n"
+    "1420 drag 1120 2000 1120 2400 20\n"
+    "1870 drag 1120 2000 1120 2400 20\n"
+    "2320 drag 1120 2000 1120 2400 20\n"
     "2800 tap 60 2655\n";
 // Leaving the table shows an interstitial; its close button, once its countdown is over.
 constexpr const char* close_advert = "tap 1070 190";
