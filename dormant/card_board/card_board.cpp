@@ -175,7 +175,6 @@ const machine_registrar registered{{
     .rule = ball_rule{4, 5, false},
     .flags = flag_range{99, 108},
     .settle_before = [](pinball_game& game) { premios_poker(game.g); },
-    .card_field = true,
     .score_landing = card_board::catch_card,
     .prizes = prizes(),
 }};

@@ -36,9 +36,9 @@ void paint_backdrop(engine::image& img) {
     using engine::rgb;
     dormant_art::felt(img, room_w, room_h, rgb(10, 70, 40), rgb(4, 40, 26));
     // the pay table: a dark board behind its rows, each row a plate with the hand and its pay
-    img.fill_round_rect(50, 670, 1470, 490, 26, rgb(20, 10, 8, 220));
-    img.stroke_round_rect(50, 670, 1470, 490, 26, 5, rgb(212, 170, 60));
-    img.text(800, 700, "TABLA DE PREMIOS", dormant_art::title_font, 40, rgb(255, 220, 120), 1, 1, 3, rgb(0, 0, 0));
+    img.fill_round_rect(50, 650, 1470, 510, 26, rgb(20, 10, 8, 220));
+    img.stroke_round_rect(50, 650, 1470, 510, 26, 5, rgb(212, 170, 60));
+    img.text(800, 688, "CARTAS  -  TABLA DE PREMIOS", dormant_art::title_font, 40, rgb(255, 220, 120), 1, 1, 3, rgb(0, 0, 0));
     for (const card_board::hand_row& r : card_board::pay_table()) {
         const bool bonus = r.flag == 10;
         const double w = bonus ? 380 : row_w, h = bonus ? 150 : row_h;
@@ -51,12 +51,13 @@ void paint_backdrop(engine::image& img) {
                      rgb(0, 0, 0));
             img.text(r.x, r.y + 30, pay, dormant_art::title_font, 60, rgb(255, 214, 90), 1, 1, 3, rgb(60, 20, 0));
         } else {
-            img.text(x + 16, r.y, hand_name(r.flag), dormant_art::title_font, 30, rgb(255, 255, 255), 0, 1, 2,
+            img.text(x + 16, r.y, hand_name(r.flag), dormant_art::title_font, 22, rgb(255, 255, 255), 0, 1, 2,
                      rgb(0, 0, 0));
-            img.text(x + w - 16, r.y, pay, dormant_art::title_font, 34, rgb(255, 214, 90), 2, 1, 2, rgb(0, 0, 0));
+            // the lane's gate stands over the right end of the right-hand rows
+            const double pay_x = r.x > room_w / 2.0 ? x + w - 80 : x + w - 16;
+            img.text(pay_x, r.y, pay, dormant_art::title_font, 34, rgb(255, 214, 90), 2, 1, 2, rgb(0, 0, 0));
         }
     }
-    img.text(800, 1230, "CARTAS", dormant_art::title_font, 70, rgb(255, 214, 90, 120), 1, 1, 3, rgb(0, 0, 0, 120));
 }
 
 const engine::sprite_def& backdrop = engine::register_sprite(

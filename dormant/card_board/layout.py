@@ -1,27 +1,19 @@
 """The room Pinball_Cartas: the card board of machine 12, 1700 x 3750, a third size beside the
-standard tables and the Poker table: the Poker table's card field (its 53 holes by card id, its
-corners, pins and conveyor), set 250 px lower and with the launch lane 200 px further right, so
-that the pay table fits above it at the marker's rows (x 283, 800 and 1320, y 750 to 1097), with
-the board's 60 lamps over it."""
-import os
-
+standard tables and the Poker table, wide enough for the pay table at the marker's rows (x 283,
+800 and 1320, y 750 to 1097) under the board's 60 lamps. Its field is its own: three long rows of
+eleven card holes over catch bars, a short row of eight, twelve more on the conveyor, under four
+rows of wide-set pins; a hole's number is its card id."""
 import table_kit as K
 
 ROOM = "Pinball_Cartas"
 W, H = 1700, 3750
-WIDER, LOWER = 200, 250
 # Lamp k stands over the card of hole k: one row per suit (pijas, corazon, diamante, flor), two
 # to ace, and a row of the joker, the five bonus counters and the last one.
-LAMP_X0, LAMP_DX, LAMP_Y0, LAMP_DY = 150, 78, 170, 96
+LAMP_X0, LAMP_DX, LAMP_Y0, LAMP_DY = 120, 76, 170, 96
 # Holes by board rank (2..14) and suit (1..4), as the card ids give them.
 BY_RANK = {2: [17, 47, 37, 7], 3: [24, 15, 39, 28], 4: [21, 51, 33, 3], 5: [5, 35, 49, 19], 6: [14, 41, 43, 10],
            7: [12, 25, 29, 42], 8: [30, 45, 9, 26], 9: [50, 20, 4, 34], 10: [36, 6, 18, 48], 11: [44, 11, 13, 40],
            12: [32, 2, 22, 52], 13: [46, 16, 8, 38], 14: [1, 31, 53, 23]}
-
-
-def poker():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "machines", "poker", "layout.py")
-    return K.load_layout(path, "layout_poker_field")
 
 
 def lamps():
@@ -34,43 +26,29 @@ def lamps():
     return out
 
 
+# The tuner's limits on this table: how far a hole may move up and down over its bar, and
+# sideways on the conveyor (the lane's wall stands further right than on the standard tables).
+TUNE_LIMITS = (-70, 50, 8, 110, 1430, 100)
+# The lane, lever and dispenser at the right, the button strip under the field, the gate under
+# the pay table's last row.
+VARIANT = dict(size=(W, H), frame=dict(c_line=851, lever=(1620, 3668), disp=(1620, 3218), lane_face=1545,
+                                       right_face=1685),
+               wall_drop=0, strip_top=3490,
+               rows=K.tuned_rows(__file__, [K.row(1640, 11, 110, 1310), K.row(2000, 11, 160, 1350),
+                                            K.row(2360, 11, 130, 1420), K.row(2720, 8, 230, 1060),
+                                            K.row(3200, 12, 130, 1430)]),
+               depths=[100, 94, 88, 82], tilts=[2, 2, 1, 1, 0], between=[2, 2, 2, 3],
+               top_rows=[1200, 1300, 1400, 1500], pitch=140, offset=20)
+
+
+# Full pulls all come down from the ceiling on one line, and hardly a ball reaches the right of
+# the field by itself: a pin in that line, between the lamps and the pay table, throws them right,
+# and a second one where they come down again sends some on to the right and some back left.
+SPLIT_PINS = [(545, 615), (732, 632)]
+
+
 def layout(variant=None):
-    p = poker().layout(variant)
-    t = K.Table(ROOM, W, H)
-    lane = {"palanca", "disepensador", "limitante", "esquina"}
-    for d in p.items:
-        o, x, y = d["object"], d["x"], d["y"]
-        if o in ("controles", "luz_poker"):
-            continue  # the Poker table's own pieces
-        d = dict(d)
-        if o == "punta" and y < 900:
-            continue  # the pay table stands there
-        if o == "rebote":
-            if y == 0:
-                d["xscale"] = round(W / 32, 4)  # the ceiling
-                t.add(d)
-                continue
-            if x >= 1300:
-                d["x"] = x + WIDER  # the lane's walls
-            d["yscale"] = round(d["yscale"] + LOWER / 32, 4)
-            t.add(d)
-            continue
-        if o in lane or (o == "punta" and x >= 1300) or (o == "cuadro" and x >= 1300):
-            d["x"] = x + WIDER
-        if o == "esquina" and d.get("angle") == -45:
-            # the long corner from the lane's top into the ceiling stays where it meets the lane
-            d["x"] = x + WIDER
-            t.add(d)
-            continue
-        if y > 800 and o != "fondos_500":
-            d["y"] = y + LOWER
-        if o == "hueco":
-            d["idd"] = d.pop("ide")
-        t.add(d)
-    for (k, x, y) in lamps():
-        t.add(K.inst("tablero", x, y, idd=k, sprite="s_tablero_cartas", depth=-2))
-    t.add(K.inst("poker_premio_jaja", -5000, -5000, depth=-4))
-    t.add(K.inst("fondo_cartas", 0, 0, depth=9000))
-    t.pins = [(d["x"], d["y"]) for d in t.items if d["object"] == "punta"]
-    t.holes = [(d["x"], d["y"], {"idd": d["idd"]}) for d in t.items if d["object"] == "hueco"]
-    return t
+    extras = [K.inst("tablero", x, y, idd=k, sprite="s_tablero_cartas", depth=-2) for (k, x, y) in lamps()]
+    extras += [K.inst("punta", x, y, depth=75) for (x, y) in SPLIT_PINS]
+    extras += [K.inst("poker_premio_jaja", -5000, -5000, depth=-4), K.inst("fondo_cartas", 0, 0, depth=9000)]
+    return K.standard(ROOM, variant or VARIANT, extra_ball=True, extras=extras)
