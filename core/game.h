@@ -1,5 +1,6 @@
 #pragma once
 // The game: the engine runtime plus every global and the game's settings.
+#include <cassert>
 #include <string>
 
 #include "core/globals.h"
@@ -26,7 +27,14 @@ public:
     ~pinball_game() override;
     globals g;
     game_settings settings;
+
+private:
+    friend pinball_game& game();
+    static pinball_game* current_;
 };
 
-// The running game (asserts that one exists).
-pinball_game& game();
+// The running game (asserts that one exists). Asked everywhere, many times a frame: inline.
+inline pinball_game& game() {
+    assert(pinball_game::current_ != nullptr);
+    return *pinball_game::current_;
+}

@@ -23,4 +23,8 @@ struct table_hooks {
     std::function<void(hueco&, engine::canvas&)> hole_draw;
 };
 
-table_hooks& hooks();
+// Asked by every hole in every step and draw: inline.
+inline table_hooks& hooks() {
+    static table_hooks h;
+    return h;
+}
