@@ -170,8 +170,8 @@ void simulated_ads::draw_overlay(canvas& c, int layer_w, int layer_h) {
         c.rect(0, top, w, top + 6, gold, 1, false);
         c.round_rect(30, top + 28, 150, top + 122, 14, gold, 1, false);
         c.text(90, top + 75, "AD", 1.0, 1.0, 0, ink, 1);
-        c.text(w / 2 + 60, top + 60, "ANUNCIO", 1.2, 1.2, 0, c_white, 1);
-        c.text(w / 2 + 60, top + 110, "Publicidad de prueba", 0.7, 0.7, 0, make_color_rgb(170, 170, 190), 1);
+        c.text(w / 2 + 60, top + 52, "ANUNCIO", 1.2, 1.2, 0, c_white, 1);
+        c.text(w / 2 + 60, top + 106, "Publicidad de prueba", 1.0, 1.0, 0, make_color_rgb(170, 170, 190), 1);
         c.state = saved;
         return;
     }
@@ -227,7 +227,7 @@ void simulated_ads::draw_overlay(canvas& c, int layer_w, int layer_h) {
         for (int k = 0; k < 3; ++k) c.circle(bx, by, close_r - k, c_white, 1, true);
         c.line(bx - 32, by - 32, bx + 32, by + 32, 14, c_white, 1);
         c.line(bx - 32, by + 32, bx + 32, by - 32, 14, c_white, 1);
-        c.text(bx, by + close_r + 40, "CERRAR", 0.9, 0.9, 0, c_white, 1);
+        c.text(bx, by + close_r + 40, "CERRAR", 1.0, 1.0, 0, c_white, 1);
     }
     c.state = saved;
 }

@@ -45,9 +45,6 @@ private:
     }
 };
 
-// The simulated advert stands in for the network's own banner, which the game does not draw.
-bool advert_stand_in(const drawn_text& t) { return t.text == "Publicidad de prueba" || t.text == "ANUNCIO"; }
-
 TEST(TextSizes, EveryRoomsTextsReadInThePhoneWindow) {
     test::harness h;
     h.start();
@@ -86,11 +83,50 @@ TEST(TextSizes, EveryRoomsTextsReadInThePhoneWindow) {
     }
     int seen = 0;
     for (const drawn_text& t : c.texts) {
-        if (advert_stand_in(t)) continue;
         ++seen;
         EXPECT_GE(t.px, 12) << t.room << " \"" << t.text << "\" in font \"" << t.font << "\"";
     }
     EXPECT_GT(seen, 200);
+}
+
+// The stand-in adverts: the menu's banner, and each full-screen kind while its countdown runs
+// and once its close button shows.
+TEST(TextSizes, TheAdvertsTextsReadInThePhoneWindow) {
+    test::harness h;
+    h.start();
+    noting_canvas c;
+    const auto note = [&](const char* what) {
+        c.room = what;
+        h.game().set_canvas(&c);
+        h.run(2);
+        h.game().set_canvas(nullptr);
+    };
+    h.goto_room("Menu");
+    h.run(60);
+    ASSERT_TRUE(h.ads().banner_visible());
+    note("Menu banner");
+    h.ads().set_show_frames(30);
+    for (const engine::ad_kind k : {engine::ad_kind::interstitial, engine::ad_kind::rewarded, engine::ad_kind::app_open}) {
+        h.ads().load(k);
+        for (int i = 0; i < 200 && !h.ads().is_loaded(k); ++i) h.run(1);
+        ASSERT_TRUE(h.ads().show(k));
+        h.run(2);
+        ASSERT_TRUE(h.ads().showing());
+        ASSERT_GT(h.ads().show_frames_left(), 0);
+        note("advert counting down");
+        h.run(40);
+        ASSERT_EQ(h.ads().show_frames_left(), 0);
+        note("advert closable");
+        h.ads().close_now();
+        h.run(5);
+    }
+    std::vector<std::string> seen;
+    for (const drawn_text& t : c.texts) {
+        seen.push_back(t.text);
+        EXPECT_GE(t.px, 12) << t.room << " \"" << t.text << "\" in font \"" << t.font << "\"";
+    }
+    for (const char* must : {"Publicidad de prueba", "ANUNCIO", "Video con recompensa", "CERRAR"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), must), seen.end()) << must;
 }
 
 // The white ink of an image in a band of rows: its box, empty when there is none.
