@@ -184,7 +184,10 @@ public:
                 if (since_launch >= 0) ++since_launch;
                 if (traits_.shot_rounds && arrived_ < 0) check_entrances();
                 b = gm.first<ball>();
-                if (b && b->deteccionultravegnica > 300) was_lit = true;
+                if (b && b->deteccionultravegnica > 300 && !was_lit) {
+                    was_lit = true;
+                    if (o_.trace) std::cerr << "ball " << n << " lit at " << b->x << "," << b->y << "\n";
+                }
                 if (b && !resting(*b) && std::abs(b->x - still_x) < 0.5 && std::abs(b->y - still_y) < 0.5) {
                     if (++still == 60) {
                         was_stuck = true;

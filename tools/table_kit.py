@@ -218,14 +218,23 @@ def arc_points(cx, cy, r, a0, a1, step):
              cy - r * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
 
 
-def bent_line(y, bend):
-    """A row's line: y at the bend's x, rising or falling from there. bend = (xc, a, b): the line
-    runs a px per 100 px of distance from xc (a > 0: lower toward both ends, a peak) plus b px per
-    100 px to the right (a slope). None is a flat line."""
-    if not bend:
+def sloped_line(y, slope):
+    """A row's line: y at slope's x, falling b px per 100 px to the right of it (rising to the
+    left; b < 0 the other way). slope = (xc, b); None is a flat line."""
+    if not slope:
         return lambda x: y
+    xc, b = slope
+    return lambda x: y + b * (x - xc) / 100
+
+
+def bend_as_slope(bend):
+    """The older form of a slope, (xc, 0, b). A row cannot bend into a peak or a valley: its
+    catch bar is one stopper."""
+    if not bend:
+        return None
     xc, a, b = bend
-    return lambda x: y + (a * abs(x - xc) + b * (x - xc)) / 100
+    assert a == 0, "a row's catch bar is one piece: it may slope, not bend"
+    return (xc, b)
 
 
 def seg_dist(px, py, ax, ay, bx, by):
@@ -288,41 +297,33 @@ def standard(name, variant, extra_ball=True, extras=()):
     # a table of another size gives its own frame (size, lane, lever, dispenser, strip)
     t = frame_and_lane(Table(name, *v.get("size", (W, H))), wall_drop=v.get("wall_drop", 0), **v.get("frame", {}))
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
-    # A row over a catch bar may be bent (v["bends"], one per such row): a peak or a valley, a
-    # slope; its holes and its bar follow the bend.
-    bends = list(v.get("bends", [])) + [None] * len(rows)
-    lines = [bent_line(y, bends[i]) if i < len(rows) - 1 else bent_line(y, None) for i, (y, _) in enumerate(rows)]
+    # A row over a catch bar may slope (v["slopes"], one per such row); its holes and its bar
+    # follow the slope. The bar stays one piece: the room holds one stopper per row.
+    slopes = list(v.get("slopes", [])) or [bend_as_slope(b) for b in v.get("bends", [])]
+    slopes += [None] * len(rows)
+    lines = [sloped_line(y, slopes[i]) if i < len(rows) - 1 else sloped_line(y, None) for i, (y, _) in enumerate(rows)]
     n = 1
     for i, (y, xs) in enumerate(rows):
         for x in xs:
             # A hole may stand a little above or below its row: higher over the bar it takes
             # fewer of the balls that pass, lower it takes more.
             hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
-            t.hole(hx, lines[i](hx) + dy, base_y=lines[i](hx) if bends[i] else None, idd=n)
+            t.hole(hx, lines[i](hx) + dy, base_y=lines[i](hx) if slopes[i] else None, idd=n)
             n += 1
     for (ax, ay, length) in v.get("tents", []):
         tent(t, ax, ay, length)
     for (ax, ay, length, side) in v.get("ramps", []):
         deflector(t, ax, ay, length, side)
     depths = v.get("depths", [100, 82])
-    bars, bar_rows = [], []
+    bars = []
     for i, ((y, xs), d) in enumerate(zip(rows[:-1], depths)):
         x1, x2 = v.get("bar_x1", LEFT_FACE + 6), v.get("bar_x2", t.lane_face - 20)
-        if not bends[i]:
-            bars.append((x1, x2, y + d))
-            bar_rows.append(i)
-            continue
-        # a bent bar is one straight piece each side of the bend, each under its own holes
-        xc, a_, _ = bends[i]
-        for (a, b) in ((x1, xc), (xc, x2)) if a_ and x1 < xc < x2 else ((x1, x2),):
-            bars.append((a, b, lines[i](a) + d, lines[i](b) + d))
-            bar_rows.append(i)
+        bars.append((x1, x2, lines[i](x1) + d, lines[i](x2) + d) if slopes[i] else (x1, x2, y + d))
     last_y, last_xs = rows[-1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
     # The conveyor ends where a ball still rides clear of the lane's wall (79 px short of it):
     # carried into the wall it would be held there for good.
     bars.append((v.get("conveyor_start", lx[0] - 90), min(t.lane_face - 16 - 79, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
-    bar_rows.append(len(rows) - 1)
     t.bars = bars
     # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
     clear = v.get("keep_clear", [])
@@ -340,7 +341,7 @@ def standard(name, variant, extra_ball=True, extras=()):
             between += [lo + (hi - lo) * j / max(1, k - 1) for j in range(k)]
         pin_field(t, top + between, pitch=v.get("pitch", 120), offset=v.get("offset", 0), skip=skip)
     tilts = v.get("tilts", [2, 1, 0])
-    for bar, r in zip(bars, bar_rows):
+    for r, bar in enumerate(bars):
         s = 1 if r == len(rows) - 1 else 2
         if len(bar) == 3:
             stopper(t, s, bar[0], bar[1], bar[2], angle=tilts[r])

@@ -36,7 +36,7 @@ def pins(t):
 VARIANT = dict(rows=K.tuned_rows(__file__, [(1420, [(150 + 120 * k, 18 if k % 2 else -18) for k in range(7)]),
                                             (1900, [(170 + 120 * k, -18 if k % 2 else 18) for k in range(7)]),
                                             K.row(2330, 6, 130, 900)]),
-               bends=[(515, 0, 7), (515, 0, -7)], depths=[95, 95], tilts=[0, 0, 0], pins=pins,
+               slopes=[(515, 7), (515, -7)], depths=[95, 95], tilts=[0, 0, 0], pins=pins,
                # the lines board
                keep_clear=[(280, 355, 770, 780)])
 
