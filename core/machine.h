@@ -122,6 +122,21 @@ struct flag_range {
     int count() const { return last - first + 1; }
 };
 
+// The prize-lamp board `tablero` on a machine, where it differs from the common one: its picture
+// strip, the base frame its lamps stand on (and the one a lit lamp stands on), a frame drawn over
+// a lit lamp, and lamps that light by the machine's own counters instead of the board's table.
+struct board_look {
+    std::string_view sprite{};  // taken one frame after the lamp's creation; "" keeps "stablero"
+    int base = 0;
+    int lit_base = -1;     // -1: `base`
+    int lit_overlay = -1;  // -1: none
+    // Lamps 1..own_last show frame `own_symbol` and are lit while `own_lit` says so; the board's
+    // lamp table then serves none of its lamps.
+    int own_last = 0;
+    int own_symbol = 0;
+    std::function<bool(const globals&, int lamp)> own_lit{};
+};
+
 struct machine_descriptor {
     int mesa = 0;
     std::string_view name{};  // "Monkey", for logs and tests
@@ -215,6 +230,8 @@ struct machine_descriptor {
     std::optional<room_spec> pieces{};
     // The balls' scale on this table, set again in every step (PAC's small balls); 0: as made.
     double ball_scale = 0;
+    // Its prize-lamp board's look (none: the common one).
+    std::optional<board_look> board{};
 };
 
 // Registers a machine; a second descriptor for the same `mesa` or room is refused (it throws).

@@ -1,6 +1,7 @@
 #include "tables/tablero.h"
 
 #include "core/game.h"
+#include "core/machine.h"
 
 ENGINE_REGISTER_OBJECT(tablero)
 
@@ -44,8 +45,6 @@ const std::vector<board_block>& board_blocks() {
 
 }  // namespace
 
-constexpr double card_board = 12, metro = 16, alien = 18;
-
 std::optional<board_lamp> board_entry(int idd) {
     for (const board_block& b : board_blocks()) {
         const ladder_block& l = b.lamps;
@@ -68,7 +67,9 @@ void tablero::on_create() {
 }
 
 void tablero::on_alarm(int n) {
-    if (n == 0 && game().g.mesa == tables::alien) set_sprite("stablero_18");
+    if (n != 0) return;
+    const machine_descriptor* m = current_machine(game());
+    if (m && m->board && !m->board->sprite.empty()) set_sprite(m->board->sprite);
 }
 
 void tablero::on_draw(engine::canvas& c) {
@@ -76,28 +77,25 @@ void tablero::on_draw(engine::canvas& c) {
     const globals& g = game().g;
     const double s = image_xscale;  // one scale for both axes
     auto frame = [&](int f, int tint, double alpha) { c.sprite(sprite_index, f, x, y, s, s, 0, tint, alpha); };
-    if (g.mesa == tables::card_board) {
-        // The card board: lamps 1..60 follow its board counters; the state frame lags a frame.
-        if (active == 0)
-            frame(0, engine::c_white, 1);
-        else
-            frame(7, lit_tint, 0.8);
-        if (auto k = tables::selector(idd, 1, 60)) {
-            frame(0, engine::c_white, 1);
-            active = g.poker[*k] > 0 ? 1 : 0;
+    const machine_descriptor* m = current_machine(game());
+    static const board_look common{};
+    const board_look& look = m && m->board ? *m->board : common;
+    // The base shows last frame's state; the symbol's test sets this frame's.
+    if (active == 0)
+        frame(look.base, engine::c_white, 1);
+    else
+        frame(look.lit_base >= 0 ? look.lit_base : look.base, lit_tint, 0.8);
+    if (look.own_lit) {
+        if (auto k = tables::selector(idd, 1, look.own_last)) {
+            frame(look.own_symbol, engine::c_white, 1);
+            active = look.own_lit(g, *k) ? 1 : 0;
         }
         return;
     }
-    // The base shows last frame's state; the symbol's test sets this frame's.
-    const int base = g.mesa == tables::alien ? 17 : 0;
-    if (active == 0)
-        frame(base, engine::c_white, 1);
-    else
-        frame(base, lit_tint, 0.8);
     const auto k = tables::selector(idd, 1, 191);
     if (const auto e = k ? tables::board_entry(*k) : std::nullopt) {
         frame(e->symbol, e->tint, 1);
         active = tables::lit(g, e->rule) ? 1 : 0;
     }
-    if (g.mesa == tables::metro && active == 1) frame(10, engine::c_white, 0.8);
+    if (look.lit_overlay >= 0 && active == 1) frame(look.lit_overlay, engine::c_white, 0.8);
 }

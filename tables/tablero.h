@@ -2,9 +2,10 @@
 // The prize-lamp board `tablero`: lamps that each stand for one rung of one line counter, lit
 // once that counter is greater than the rung's threshold, with one lamp table for every machine
 // (lamp numbers 1..191). The lit state is worked out while drawing, so the base picture follows
-// a change one frame after the symbol's test. Machine 12 (the dormant card board) lights lamps
-// 1..60 by its board counters instead; Metro adds an overlay to lit lamps; on Alien the lamp
-// takes the `stablero_18` strip one frame after its creation. No machine room places one.
+// a change one frame after the symbol's test. What differs by machine is its descriptor's
+// `board`: the dormant card board lights lamps 1..60 by its own counters, Metro adds an overlay
+// to lit lamps, Alien's lamps take their own strip one frame after their creation. No machine
+// room places one.
 #include <optional>
 
 #include "engine/engine.h"

@@ -36,6 +36,12 @@ COMPOSITION = "core/globals.h"
 MESA_TEST = re.compile(r"\bmesa\w*\s*(==|!=|<=|>=|<|>)\s*(\d|mesa_)|\b\d+\s*(==|!=)\s*[\w.]*\bmesa\b")
 MESA_NAMED = re.compile(r"\bmesa_\w+\s*=\s*\d")
 MESA_SWITCH = re.compile(r"\bswitch\s*\([^)]*\bmesa\b")
+# g.mesa == tables::alien, metro != g.mesa: a machine number under a name of its own (a qualified
+# constant, or one named after a machine), not another machine number or a call
+MACHINE_WORDS = (r"(monkey|jungle|siete|payaso|halloween|misterio|dracula|metro|poker|alien|dinosaurs|cute|rock"
+                 r"|pac|carnival|carnaval|card_board|time_balls|fruit_board)")
+MESA_CONSTANT = re.compile(r"\bmesa\s*(==|!=)\s*((\w+::)+(?!\w*mesa\b)\w+|" + MACHINE_WORDS + r")\b(?!\s*[(.:])"
+                           r"|\b((\w+::)+(?!\w*mesa\b)\w+|" + MACHINE_WORDS + r")\s*(==|!=)\s*[\w.>-]*\bmesa\b")
 # a machine's room named in the code ("Pinball_PAC"): a branch on the machine by its room
 ROOM_NAME = re.compile(r'"Pinball_\w*"')
 # one of our own objects found by its name string instead of its type
@@ -81,7 +87,7 @@ def check_file(rel, text):
             found.append(f"{where}: {folder}/ includes {target}/, a layer above it")
     code = strip_comments(text)
     if folder in NO_MACHINE_BRANCH:
-        for rx in (MESA_TEST, MESA_NAMED, MESA_SWITCH):
+        for rx in (MESA_TEST, MESA_NAMED, MESA_SWITCH, MESA_CONSTANT):
             for m in rx.finditer(code):
                 found.append(f"{rel}:{line_of(code, m.start())}: machine-number branch in {folder}/: "
                              f"{code[m.start():code.find(chr(10), m.start())].strip()}")
@@ -117,6 +123,12 @@ def self_test():
         ("tables/x.cpp", "const int from = g.mesa == 4 ? 11 : 10;\n", 1),
         ("frontend/x.cpp", "constexpr int mesa_halloween = 5;\n", 1),
         ("holes/x.cpp", "if (l.mesa == m) s = find(l);\n", 0),
+        ("tables/x.cpp", "if (game().g.mesa == tables::alien) set_sprite(s);\n", 1),
+        ("tables/x.cpp", "const int base = g.mesa != metro ? 17 : 0;\n", 1),
+        ("tables/x.cpp", "if (kinds::poker == g.mesa) f();\n", 1),
+        ("core/x.cpp", "return mesa == last_machine_lookup.mesa ? a : b;\n", 0),
+        ("core/x.cpp", "const bool whole = mesa == std::floor(mesa);\n", 0),
+        ("core/x.cpp", "if (m->mesa == d.mesa) throw e;\n", 0),
         ("machines/poker/x.cpp", "if (g.mesa != 17) return;\n", 0),
         ("tables/x.cpp", 'if (gm.room_is("Pinball_Carnaval")) f();\n', 1),
         ("core/x.cpp", "// the Pinball_PAC balls are small\n", 0),

@@ -177,6 +177,8 @@ const machine_registrar registered{{
     .settle_before = [](pinball_game& game) { premios_poker(game.g); },
     .score_landing = card_board::catch_card,
     .prizes = prizes(),
+    // Its board lamps 1..60 follow the board's counters.
+    .board = board_look{.lit_base = 7, .own_last = 60, .own_lit = [](const globals& g, int k) { return g.poker[static_cast<std::size_t>(k)] > 0; }},
 }};
 
 }  // namespace

@@ -71,6 +71,7 @@ const machine_registrar registered{{
                        rgb(100, 255, 150), rgb(255, 170, 20), rgb(80, 210, 255), rgb(100, 255, 150), rgb(255, 60, 200),
                        rgb(10, 32, 34), rgb(100, 255, 150), rgb(210, 255, 226), rgb(0, 34, 10)},
     .pieces = room(),
+    .board = board_look{.sprite = "stablero_18", .base = 17},
 }};
 
 }  // namespace

@@ -82,6 +82,7 @@ const machine_registrar registered{{
                        rgb(250, 190, 20), rgb(255, 120, 0), rgb(40, 170, 255), rgb(0, 196, 90), rgb(255, 255, 255),
                        rgb(255, 255, 255), rgb(20, 70, 170), rgb(20, 52, 136), rgb(255, 255, 255), true},
     .pieces = room(),
+    .board = board_look{.lit_overlay = 10},  // the lit lamps' station mark
 }};
 
 }  // namespace
