@@ -8,7 +8,8 @@ START_ROWS = [K.row(1360, 6, 150, 880), K.row(1820, 7, 180, 900), K.row(2350, 7,
 
 def pumpkin(cx, cy, r=110):
     """Its round body and the stem on top."""
-    return [(cx, cy - r - 45)] + K.arc_points(cx, cy, r, 90, 450, 95)[:-1]
+    # open at the bottom: a ball that falls inside drops out instead of bouncing round in it
+    return [(cx, cy - r - 65)] + K.arc_points(cx, cy, r, -40, 220, 95)
 
 
 def bat(cx, cy):
