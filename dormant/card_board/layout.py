@@ -44,7 +44,10 @@ VARIANT = dict(size=(W, H), frame=dict(c_line=851, lever=(1620, 3668), disp=(162
 # Full pulls all come down from the ceiling on one line, and hardly a ball reaches the right of
 # the field by itself: a pin in that line, between the lamps and the pay table, throws them right,
 # and a second one where they come down again sends some on to the right and some back left.
-SPLIT_PINS = [(545, 615), (732, 632)]
+# Over the conveyor's right end a third one throws what runs down the pin-free right side back
+# over the last cards, which it would otherwise pass by (close enough to the wall that no ball
+# wedges between them).
+SPLIT_PINS = [(545, 615), (732, 632), (1444, 3050)]
 
 
 def layout(variant=None):

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DormantRooms,
                          ::testing::Values(
                              // two pairs: 1 x the bet, prize flag 108
                              room_case{"Pinball_Cartas", 12, 3675, 700, 2250, {200, 230, 260, 300}, "960 3640", "850 2405",
-                                       11, 10, 99, 108, 108},
+                                       6, 10, 99, 108, 108},
                              // line 6 reaches three: 15 x the bet, prize flag 119
                              room_case{"Pinball_Tiempo", 14, 2655, 600, 1950, {200, 230, 260, 300}, "", "600 1740", 2,
                                        150, 114, 123, 119}),
