@@ -42,7 +42,8 @@ void palanca::on_step() {
 // then lies on the lever again has drained back, and the lane lights its way home.
 void palanca::watch_returns() {
     if (return_cue_ > 0) --return_cue_;
-    std::vector<std::int64_t> still;
+    std::vector<std::int64_t>& still = in_field_next_;
+    still.clear();
     const double rest_top = y - (30 + spring_height * image_yscale);
     for (ball* b : game().each<ball>()) {
         const bool known = std::find(in_field_.begin(), in_field_.end(), b->id) != in_field_.end();
@@ -53,7 +54,7 @@ void palanca::watch_returns() {
         }
         if (known || std::abs(b->x - x) > 60) still.push_back(b->id);
     }
-    in_field_ = std::move(still);
+    in_field_.swap(still);
 }
 
 void palanca::touch_input() {

@@ -47,5 +47,6 @@ private:
     void draw_return_cue(engine::canvas& c, double cap_top) const;
 
     std::vector<std::int64_t> in_field_;  // balls that have left the lane since they last rested here
+    std::vector<std::int64_t> in_field_next_;  // the next frame's list, kept to reuse its storage
     int return_cue_ = 0;
 };
