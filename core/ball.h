@@ -20,6 +20,7 @@ public:
     void on_step() override;
     void on_outside_room() override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;
     std::span<const engine::object_type* const> collision_types() const override;
     void on_collision(engine::instance& other) override;
     void fields(engine::field_visitor& v) override;

@@ -83,7 +83,7 @@ void misterio_system(hueco& h) {
 }
 
 void hueco::on_draw(engine::canvas& c) {
-    if (auto& f = hooks().hole_draw)
+    if (auto f = hooks().hole_draw)
         f(*this, c);
     else
         draw_self(c);

@@ -25,6 +25,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;
     // Menu rooms only.
     void on_pressed() override;
     void on_global_held() override;

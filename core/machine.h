@@ -195,9 +195,11 @@ struct machine_descriptor {
     bool ghost_zeros = false;
 
     // The hole's drawing: `hints` on an empty hole while hints show (Poker's card glows),
-    // `marks` on an empty hole whatever the ball count (Metro's stop marks).
-    std::function<void(pinball_game&, hueco&, engine::canvas&)> hints{};
-    std::function<void(pinball_game&, hueco&, engine::canvas&)> marks{};
+    // `marks` on an empty hole whatever the ball count (Metro's stop marks). Plain functions:
+    // every hole calls them in every frame.
+    using hole_layer = void (*)(pinball_game&, hueco&, engine::canvas&);
+    hole_layer hints = nullptr;
+    hole_layer marks = nullptr;
     // A machine that scores a landing in hole `idd` itself instead of by a scoring sheet (the
     // card board of machine 12).
     std::function<void(globals&, int idd)> score_landing{};

@@ -28,6 +28,7 @@ class puntajes : public engine::instance {
     void on_step() override;
     void on_held() override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;  // what_to_show reads, the canvas state is put back
     void fields(engine::field_visitor& v) override;
 
     // What the counter shows this frame (for drawing and tests).

@@ -19,8 +19,9 @@ struct table_hooks {
     std::function<void(hueco&)> card_capture;
     // Run-completion test: every step of a hole, after the Misterio shuffle.
     std::function<void(hueco&)> run_test;
-    // Hole drawing (highlights, hints, labels); without it the hole draws its frame.
-    std::function<void(hueco&, engine::canvas&)> hole_draw;
+    // Hole drawing (highlights, hints, labels); without it the hole draws its frame. A plain
+    // function: every hole calls it in every frame.
+    void (*hole_draw)(hueco&, engine::canvas&) = nullptr;
 };
 
 // Asked by every hole in every step and draw: inline.

@@ -40,7 +40,8 @@ public:
     virtual void unload_sprite(const sprite_def* /*s*/) {}
 
     // False when the canvas shows nothing of what it is asked to draw: the draw phase then
-    // skips the draw events that would only paint the instance's own sprite. Every canvas
+    // skips the draw events that would only paint (the instance's own sprite, or a draw event
+    // its class declares paint-only). Every canvas
     // paints but the plain null canvas; one derived from it that draws nothing says so itself.
     virtual bool paints() const;
 

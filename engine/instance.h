@@ -38,7 +38,7 @@ enum handled_event : unsigned {
     handles_released = 1u << 8,
     handles_global_released = 1u << 9,
     handles_key_release = 1u << 10,
-    handles_draw = 1u << 11,  // a draw event of its own, not just its sprite
+    handles_draw = 1u << 11,  // a draw event of its own that writes state, not one that only paints
     handles_everything = ~0u,
     handles_pointer = handles_mouse_leave | handles_pressed | handles_global_pressed | handles_held |
                       handles_global_held | handles_released | handles_global_released,
@@ -251,6 +251,11 @@ constexpr unsigned handled_events_of() {
     ENGINE_HANDLED_BIT(on_key_release, handles_key_release)
     ENGINE_HANDLED_BIT(on_draw, handles_draw)
 #undef ENGINE_HANDLED_BIT
+    // A class whose draw event only paints (it reads the game and writes nothing the game or
+    // its other events read) says so with `static constexpr bool draw_only_paints = true;`:
+    // a canvas that shows nothing then leaves it out, as it does the built-in sprite draw.
+    if constexpr (requires { T::draw_only_paints; })
+        if (T::draw_only_paints) h &= ~handles_draw;
     return h;
 }
 

@@ -687,7 +687,8 @@ void runtime::run_draw() {
     // both checks the depths and picks what this frame draws.
     const auto key = [](const instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
     canvas& c = *canvas_;
-    // On a canvas that shows nothing, an instance that only paints its sprite has nothing to do.
+    // On a canvas that shows nothing, an instance that only paints (its sprite, or a draw event
+    // that says it only paints) has nothing to do.
     const unsigned char idle = c.paints() ? 0 : instance::draws_only_itself;
     const auto pick = [this, idle](instance* i) {
         if (!i->active() || i->fresh_ || !i->visible) return;

@@ -39,13 +39,11 @@ void spin(engine::canvas& c, pinball_game& game, hueco& h, int f, double step = 
     draw(c, game, h, f, h.rot_feik);
 }
 
-void machine_layer(pinball_game& game, hueco& h, engine::canvas& c,
-                   std::function<void(pinball_game&, hueco&, engine::canvas&)> machine_descriptor::*layer) {
-    const machine_descriptor* m = machine_of(game.g.mesa);
-    if (m && m->*layer) (m->*layer)(game, h, c);
+void machine_layer(pinball_game& game, machine_descriptor::hole_layer layer, hueco& h, engine::canvas& c) {
+    if (layer) layer(game, h, c);
 }
 
-void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
+void main_layer(pinball_game& game, const machine_descriptor& md, hueco& h, engine::canvas& c, const R& rule) {
     const globals& g = game.g;
     if (!(g.bolas < rule.hint_limit)) {
         state_frame(c, game, h);
@@ -66,7 +64,7 @@ void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) 
     if (rule.layer != R::card_glows && one_short(g, rule.mesa, static_cast<int>(h.idd))) spin(c, game, h, one_short_ring);
     switch (rule.layer) {
         case R::jackpot_hints: Extra_jatppots(game, h, c); break;
-        case R::card_glows: machine_layer(game, h, c, &machine_descriptor::hints); break;
+        case R::card_glows: machine_layer(game, md.hints, h, c); break;
         case R::wheel_target:
             if (h.alarma_carnaval == 1) spin(c, game, h, glow);
             break;
@@ -75,7 +73,7 @@ void main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) 
 }
 
 // Marks drawn whatever the ball count, while the hole is empty.
-void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& rule) {
+void after_main_layer(pinball_game& game, const machine_descriptor& md, hueco& h, engine::canvas& c, const R& rule) {
     if (h.estado != 0) return;
     if (rule.layer == R::gift_marks) {
         const int idd = static_cast<int>(h.idd);
@@ -84,7 +82,7 @@ void after_main_layer(pinball_game& game, hueco& h, engine::canvas& c, const R& 
             h.sisoyjaja = 1;  // the landing on these tables reads it
         }
     } else if (rule.layer == R::stop_marks) {
-        machine_layer(game, h, c, &machine_descriptor::marks);
+        machine_layer(game, md.marks, h, c);
     }
 }
 
@@ -185,14 +183,14 @@ void Extra_jatppots(pinball_game& game, hueco& h, engine::canvas& c) {
 void hueco_draw(pinball_game& game, hueco& h, engine::canvas& c) {
     const double mesa = game.g.mesa;
     const int m = static_cast<int>(mesa);
-    const R* rule = m == mesa ? hole_drawing_rule_of(m) : nullptr;
-    if (!rule) return;
-    if (rule->layer == R::shuffle) {
-        shuffle_draw(game, h, c, *rule);
+    const machine_descriptor* md = m == mesa ? machine_of(m) : nullptr;
+    if (!md || !md->drawing) return;
+    const R& rule = *md->drawing;
+    if (rule.layer == R::shuffle) {
+        shuffle_draw(game, h, c, rule);
         return;
     }
-    main_layer(game, h, c, *rule);
-    after_main_layer(game, h, c, *rule);
-    const machine_descriptor* md = machine_of(m);
-    if (md && md->labels != hole_label_style::none) draw_hole_label(c, h, mesa);
+    main_layer(game, *md, h, c, rule);
+    after_main_layer(game, *md, h, c, rule);
+    if (md->labels != hole_label_style::none) draw_hole_label(c, h, mesa);
 }

@@ -12,6 +12,7 @@ class fondos_500 : public engine::instance {
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;
 };
 
 namespace tables {

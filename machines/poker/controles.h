@@ -17,6 +17,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;  // its text measure serves the painting only
     bool handles_ads() const override { return true; }
     void on_ad(const engine::ad_event& e) override;
     void fields(engine::field_visitor& v) override;

@@ -14,6 +14,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_draw(engine::canvas& c) override;
+    static constexpr bool draw_only_paints = true;
     void fields(engine::field_visitor& v) override;
 
     static constexpr int first_refresh = 60, refresh_every = 9, after_jingle = 5;

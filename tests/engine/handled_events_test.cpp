@@ -250,6 +250,17 @@ class t_painter : public t_base {
     }
 };
 
+// Its draw event only paints, and says so.
+class t_paint_only : public t_base {
+    ENGINE_OBJECT(t_paint_only)
+public:
+    static constexpr bool draw_only_paints = true;
+    void on_draw(engine::canvas& c) override {
+        rec("draw");
+        draw_self(c);
+    }
+};
+
 TEST(canvas_paints, OnlyThePlainNullCanvasPaintsNothingUnlessItSaysSo) {
     engine::null_canvas plain;
     EXPECT_FALSE(plain.paints());
@@ -260,27 +271,29 @@ TEST(canvas_paints, OnlyThePlainNullCanvasPaintsNothingUnlessItSaysSo) {
     EXPECT_FALSE(quiet.paints());
 }
 
-// On a canvas that shows nothing, instances that only paint their sprite are left out of the
-// draw; every draw event of an object's own and every screen-layer draw still runs.
-TEST_F(handled, APaintFreeCanvasSkipsOnlyTheSpritesOfObjectsWithoutADrawOfTheirOwn) {
+// On a canvas that shows nothing, instances that only paint (their sprite, or a draw event
+// declared paint-only) are left out of the draw; every other draw event of an object's own and
+// every screen-layer draw still runs.
+TEST_F(handled, APaintFreeCanvasSkipsOnlyTheDrawsThatOnlyPaint) {
     enter();
     maybe_painting_canvas c;
     rt->set_canvas(&c);
     put<t_silent>("plain");       // draws its sprite
     put<t_painter>("own");        // its own draw, then its sprite
     put<t_gui>("gui");            // its sprite, then its screen-layer draw
+    put<t_paint_only>("paint");   // its own draw, declared paint-only, then its sprite
     frame();
     c.sprites = 0;
-    EXPECT_EQ(frame(), "own:draw gui:draw_gui");
-    EXPECT_EQ(c.sprites, 3);
+    EXPECT_EQ(frame(), "own:draw paint:draw gui:draw_gui");
+    EXPECT_EQ(c.sprites, 4);
     c.painting = false;
     c.sprites = 0;
     EXPECT_EQ(frame(), "own:draw gui:draw_gui");
     EXPECT_EQ(c.sprites, 1);  // the own draw's
     c.painting = true;
     c.sprites = 0;
-    frame();
-    EXPECT_EQ(c.sprites, 3);
+    EXPECT_EQ(frame(), "own:draw paint:draw gui:draw_gui");
+    EXPECT_EQ(c.sprites, 4);
     rt->set_canvas(nullptr);
 }
 
