@@ -41,8 +41,8 @@ public:
 
     // False when the canvas shows nothing of what it is asked to draw: the draw phase then
     // skips the draw events that would only paint (the instance's own sprite, or a draw event
-    // its class declares paint-only). Every canvas
-    // paints but the plain null canvas; one derived from it that draws nothing says so itself.
+    // its class declares paint-only). Every canvas paints but the plain null canvas; one
+    // derived from it that draws nothing says so itself.
     virtual bool paints() const;
 
     // Frame = floor(index) modulo the sprite's frame count. Alpha below 0 draws nothing, above 1

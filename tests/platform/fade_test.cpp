@@ -62,7 +62,7 @@ TEST(FadeIn, ATablesFirstFrameIsCoveredWhole) {
             }
         }
         SDL_FreeSurface(rgb);
-        // At most a tenth of the picture comes through the cover on its first frame.
+        // Nothing of the picture comes through the cover brighter than a dim grey.
         EXPECT_LE(brightest, 40) << lit << " pixels show through";
         gm.set_canvas(nullptr);
     }

@@ -65,8 +65,8 @@ nlohmann::json play(const std::string& room, bool painted) {
     test::harness_options o;
     o.offscreen = false;
     o.seed = 4242;
+    painting_canvas canvas;  // outlives the game that draws on it
     test::harness h(o);
-    painting_canvas canvas;
     if (painted) h.game().set_canvas(&canvas);
     h.start();
     h.g().tutorial_visto = 1;
@@ -84,9 +84,7 @@ nlohmann::json play(const std::string& room, bool painted) {
         if (palanca* l = h.first<palanca>()) h.drag(l->x, l->y, l->x, l->y + 200 + 20 * pull, 8);
     }
     h.run(600);
-    nlohmann::json s = game_state(h);
-    h.game().set_canvas(&h.platform().get_canvas());
-    return s;
+    return game_state(h);
 }
 
 class PaintedOrNot : public ::testing::TestWithParam<const char*> {};
