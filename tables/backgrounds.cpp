@@ -24,11 +24,6 @@ constexpr room_picture front_pictures[] = {
     {"Tienda", "s_Fondo_02"},
 };
 
-tile_grid grid_of_picture(std::string_view sprite) {
-    const picture_info* p = find_picture(sprite);
-    return p ? p->grid : tile_grid{};
-}
-
 // The frames of one image set are cut from one whole picture; the last picture painted is kept
 // so that its eight (or twenty-one) tiles are painted once, not once per tile.
 struct picture_cache {
@@ -44,7 +39,7 @@ picture_cache& cache() {
 void paint_tile(std::string_view sprite, engine::image& img, int frame) {
     const picture_info* info = find_picture(sprite);
     if (!info) return;
-    const tile_grid g = grid_of_picture(sprite);
+    const tile_grid g = info->grid;
     // Pixels per room pixel: the tile's own pixels per sprite pixel over the grid's scale.
     const double k = img.scale() / g.scale;
     picture_cache& pc = cache();
