@@ -42,7 +42,7 @@ struct row_spec {
 class builder {
 public:
     explicit builder(lamp_room& r)
-        : r_(r), z(r.zoom), pad(pad_1 * z), header(header_1 * z), row_h(row_1 * z), pitch(lamp_pitch * z),
+        : r_(r), z(r.zoom), pad(pad_1 * z), header(header_1 * z), pitch(lamp_pitch * z),
           lamps_("s_luz_" + r.room) {}
 
     // A board of line rows at (x, y): badge, lamps, payout. `badge` widens the badge column.
@@ -190,7 +190,7 @@ private:
     }
 
     lamp_room& r_;
-    double z, pad, header, row_h, pitch;
+    double z, pad, header, pitch;
     std::string lamps_;
 };
 
