@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/lamp_layout.h"
+#include "tables/room_ids.h"
 
 namespace tables::lamp_kit {
 
@@ -194,11 +195,7 @@ private:
     std::string lamps_;
 };
 
-inline std::vector<int> range(int a, int b) {
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
+inline std::vector<int> range(int a, int b) { return id_range(a, b); }
 
 inline std::string times(int m) { return "x" + std::to_string(m); }
 
