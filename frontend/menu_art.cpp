@@ -30,7 +30,6 @@ using tables::tile_kit::gold_dark;
 using tables::tile_kit::rect_pts;
 using tables::tile_kit::sparkle;
 using tables::tile_kit::T;
-const rgba cream = rgb(255, 244, 214);
 
 // Keeps what lies inside a rounded rectangle (sprite coordinates), with a soft one-pixel edge.
 void cut_round_rect(image& im, double x, double y, double w, double h, double r) {
