@@ -166,8 +166,6 @@ struct button_look {
     std::function<void(image&, double cx, double cy, double r)> icon;
 };
 
-// A round casino button: shadow, shaded body, gilt ring, gloss, the icon and a label under it.
-// `f` scales the whole drawing, for buttons drawn smaller than their picture at rest.
 // A disc button's picture, in room pixels at rest: the disc 90 across, centred in a picture wide
 // enough for the longest label beside it.
 constexpr double disc_picture_w = 190, disc_picture_h = 122;
@@ -206,6 +204,8 @@ image narrowed_label(double scale, std::string_view text, double size, double f)
     return narrow;
 }
 
+// A round casino button: shadow, shaded body, gilt ring, gloss, the icon and a label under it.
+// `f` scales the whole drawing, for buttons drawn smaller than their picture at rest.
 void paint_disc_button(image& im, double f, const button_look& b) {
     const double cx = disc_picture_w / 2 * f, cy = 50 * f, r = 45 * f;
     im.fill_circle(cx + 3 * f, cy + 6 * f, r, rgba{0, 0, 0, 120});
