@@ -1,8 +1,5 @@
 #include "holes/hole_labels.h"
 
-#include <array>
-#include <map>
-
 #include "core/hueco.h"
 #include "core/machine.h"
 #include "holes/hole_art.h"
@@ -32,19 +29,13 @@ hole_label cute_label(int idd) {
 }  // namespace
 
 int halloween_colour(int mesa, int idd) {
-    // By the colour line the hole counts, taken once per machine from its scoring sheet.
+    // By the colour line the hole counts on the machine's scoring sheet.
     static constexpr int colours[4] = {16776960, 255, 16711935, 65280};  // lines 11..14: cyan, red, magenta, green
-    static std::map<int, std::array<int, 21>> by_machine;
-    auto it = by_machine.find(mesa);
-    if (it == by_machine.end()) {
-        std::array<int, 21> c;
-        c.fill(engine::c_white);
-        for (int i = 1; i <= 20; ++i)
-            for (int line : scoring_row(mesa, i).lines)
-                if (line >= 11 && line <= 14) c[static_cast<std::size_t>(i)] = colours[line - 11];
-        it = by_machine.emplace(mesa, c).first;
-    }
-    return idd >= 1 && idd <= 20 ? it->second[static_cast<std::size_t>(idd)] : engine::c_white;
+    int c = engine::c_white;
+    if (idd < 1 || idd > 20) return c;
+    for (int line : sheet_lines_of(mesa, idd))
+        if (line >= 11 && line <= 14) c = colours[line - 11];
+    return c;
 }
 
 hole_label label_for(int mesa, int idd, double estado) {

@@ -86,23 +86,6 @@ void after_main_layer(pinball_game& game, const machine_descriptor& md, hueco& h
     }
 }
 
-// The prize lines each hole tests, taken once from the scoring table (the holes ask in every
-// frame; the table builds its rows anew on each call).
-const std::vector<int>& tested_lines(int mesa, int idd) {
-    static std::array<std::vector<std::vector<int>>, 32> by_mesa;
-    static const std::vector<int> none;
-    const auto slot = static_cast<std::size_t>(mesa);  // a negative number wraps past the end
-    if (slot >= by_mesa.size() || idd < 1 || idd > 26) return none;
-    auto& rows = by_mesa[slot];
-    if (rows.empty()) {
-        rows.resize(27);
-        for (int i = 1; i <= 26; ++i)
-            for (int line : scoring_row(mesa, i).lines)
-                if (line >= 1 && line <= 14) rows[i].push_back(line);
-    }
-    return rows[idd];
-}
-
 // The jackpot lamps a ball in hole `idd` lights on the game's machine (Rock's), by its sheet.
 const std::vector<jackpot_lamp>& jackpot_lamps(const globals& g, int idd) {
     static const std::vector<jackpot_lamp> none;
@@ -131,8 +114,9 @@ const hole_drawing_rule* hole_drawing_rule_of(int mesa) {
 bool one_short(const globals& g, int mesa, int idd) {
     const R* rule = hole_drawing_rule_of(mesa);
     if (!rule) return false;
-    for (int line : tested_lines(mesa, idd))
-        if (rule->threshold[line] >= 0 && g.fruta[line] == rule->threshold[line]) return true;
+    for (int line : sheet_lines_of(mesa, idd))
+        if (line >= 1 && line <= 14 && rule->threshold[line] >= 0 && g.fruta[line] == rule->threshold[line])
+            return true;
     return false;
 }
 

@@ -58,6 +58,12 @@ bool has_scoring_block(int mesa) {
     return (m && m->score_landing) || block_of(mesa) != nullptr;
 }
 
+const std::vector<int>& sheet_lines_of(int mesa, int idd) {
+    static const std::vector<int> none;
+    const scoring_sheet* b = block_of(mesa);
+    return b && in_rows(b->lines, idd) ? b->lines[static_cast<std::size_t>(idd)] : none;
+}
+
 hole_row scoring_row(int mesa, int idd) {
     hole_row row;
     const scoring_sheet* b = block_of(mesa);

@@ -28,6 +28,9 @@ struct hole_row {
     int wheel_steps = 0;
 };
 hole_row scoring_row(int mesa, int idd);
+// The lines of that row, read in place from the machine's sheet (empty for none): for the holes,
+// which ask in every frame.
+const std::vector<int>& sheet_lines_of(int mesa, int idd);
 // Whether a machine has a block in the table (Poker and PAC have none).
 bool has_scoring_block(int mesa);
 
