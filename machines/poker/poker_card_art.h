@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/paint.h"
+#include "tables/lamp_art.h"
 
 enum class card_look {
     lit,    // a held card on the lamp board: bright, with a gold glow
@@ -24,7 +25,7 @@ inline constexpr double poker_tag_w = 60, poker_tag_h = 80;
 inline constexpr double poker_tag_rise = 90;
 
 // The card faces' type, and the size a face's rank (or the joker's "JK") is painted at on a
-// card `h` high: at least 12 px in the phone's window, where the 3500-high room is 1229 high.
+// card `h` high: at least 12 px in the phone's window, with the 1500 x 3500 room fitted into it.
 inline constexpr std::string_view poker_card_font = "naipes";
-inline constexpr double poker_legible_text = 3500.0 / 1229.0 * 12;
+inline constexpr double poker_legible_text = tables::legible_size(1500, 3500);
 double poker_rank_size(double h, std::string_view rank);
