@@ -59,7 +59,7 @@ void Alien_System(globals& g) {
 
 void Alien_System(pinball_game& game) { Alien_System(game.g); }
 
-void cute_numeros(globals& g) { flag_runs(g, 5, 14); }
+void cute_numeros(globals& g) { Alien_System(g); }
 
 void cute_numeros(pinball_game& game) { cute_numeros(game.g); }
 

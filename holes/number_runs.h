@@ -11,11 +11,11 @@ bool check_numinic_window(pinball_game& game, int n);
 // Length of the longest lit run (0 when nothing is lit).
 int longest_numinic_run(const globals& g);
 
-// Run flags of Monkey, Jungle, 777, Payaso and Alien.
+// The run flags of the current machine, by its run rule.
 void Alien_System(globals& g);
 void Alien_System(pinball_game& game);
 
-// Run flags of Cute and Rock.
+// The same for Cute and Rock, whose sheets run it after clearing the hole's run hint.
 void cute_numeros(globals& g);
 void cute_numeros(pinball_game& game);
 

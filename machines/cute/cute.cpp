@@ -51,7 +51,7 @@ const machine_registrar registered{{
                                  .bonus_mark = true,
                                  .threshold = line_thresholds({{1, 12, 4}, {13, 13, 5}})},
     .free_lines = {{{1, 5}, {6, 10}, {11, 13}}},  // three different lines, always
-    .runs = run_rule{.clear_first = 14},                 // fruta_10..fruta_13 are prize lines
+    .runs = run_rule{.shortest = 5, .first_line = 14, .clear_first = 14},  // fruta_10..fruta_13 are prize lines
     .holes = hole_look{rgb(255, 166, 212), rgb(192, 92, 152), rgb(255, 244, 252), rgb(40, 10, 50), rgb(118, 64, 150),
                        rgb(255, 122, 184), rgb(255, 150, 0), rgb(40, 200, 255), rgb(120, 220, 120), rgb(255, 120, 180),
                        rgb(255, 255, 255), rgb(240, 110, 170), rgb(176, 48, 124), rgb(255, 255, 255)},

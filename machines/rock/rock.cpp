@@ -74,6 +74,7 @@ const machine_registrar registered{{
                                  .threshold = line_thresholds({{1, 4, 7}, {9, 9, 5}}),
                                  .layer = hole_drawing_rule::jackpot_hints},
     .free_lines = {{{1, 2}, {3, 4}, {}}},  // two different lines, always
+    .runs = run_rule{.shortest = 5, .first_line = 14},
     .holes = hole_look{rgb(48, 42, 62), rgb(10, 8, 16), rgb(255, 80, 206), rgb(4, 0, 8), rgb(44, 10, 64),
                        rgb(255, 80, 206), rgb(255, 226, 30), rgb(60, 232, 255), rgb(60, 220, 90), rgb(255, 60, 60),
                        rgb(22, 0, 34), rgb(255, 64, 204), rgb(206, 252, 255), rgb(46, 0, 70)},
