@@ -227,16 +227,6 @@ def sloped_line(y, slope):
     return lambda x: y + b * (x - xc) / 100
 
 
-def bend_as_slope(bend):
-    """The older form of a slope, (xc, 0, b). A row cannot bend into a peak or a valley: its
-    catch bar is one stopper."""
-    if not bend:
-        return None
-    xc, a, b = bend
-    assert a == 0, "a row's catch bar is one piece: it may slope, not bend"
-    return (xc, b)
-
-
 def seg_dist(px, py, ax, ay, bx, by):
     dx, dy = bx - ax, by - ay
     k = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
@@ -299,8 +289,7 @@ def standard(name, variant, extra_ball=True, extras=()):
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
     # A row over a catch bar may slope (v["slopes"], one per such row); its holes and its bar
     # follow the slope. The bar stays one piece: the room holds one stopper per row.
-    slopes = list(v.get("slopes", [])) or [bend_as_slope(b) for b in v.get("bends", [])]
-    slopes += [None] * len(rows)
+    slopes = list(v.get("slopes", [])) + [None] * len(rows)
     lines = [sloped_line(y, slopes[i]) if i < len(rows) - 1 else sloped_line(y, None) for i, (y, _) in enumerate(rows)]
     n = 1
     for i, (y, xs) in enumerate(rows):

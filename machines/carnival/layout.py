@@ -34,7 +34,7 @@ def pins(t):
 
 
 VARIANT = dict(rows=K.tuned_rows(__file__, K.STANDARD_ROWS), tilts=[0, 0, 0],
-               bends=[None, (515, 0, 6)], pins=pins)
+               slopes=[None, (515, 6)], pins=pins)
 
 
 def extras():
