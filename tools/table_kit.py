@@ -1,7 +1,7 @@
 """The frame kit of the machine rooms: what every table shares (the launch lane with the lever at
 its foot and the dispenser above it, the long 45-degree corner from the lane's top into the
 ceiling, the one-way gate, the ceiling, side walls and the button strip), the pieces a field is
-built of (pins, holes, catch bars, ramps) and the standard three-row table. Each machine's own
+built of (pins, holes, catch bars) and the standard three-row table. Each machine's own
 layout lives in its folder (machines/<name>/layout.py, dormant/<name>/layout.py) and builds on
 this kit; tools/gen_tables.py writes the rooms.
 
@@ -51,7 +51,6 @@ class Table:
         self.items = []
         self.pins = []      # (x, y)
         self.holes = []     # (x, y, ids)
-        self.ramps = []     # deflector faces (ax, ay, bx, by)
         self.vwalls = []    # vertical wall faces for the gap rule: (x_face, y1, y2, side) side -1 face looks left
 
     def add(self, d):
@@ -78,9 +77,6 @@ class Table:
                 gap = abs(x - fx) - PIN_R
                 if gap <= 72:
                     return False
-        for (ax, ay, bx, by) in self.ramps:
-            if seg_dist(x, y, ax, ay, bx, by) < 2 * BALL_R + PIN_R + 40:
-                return False
         for bar in getattr(self, "bars", []):
             # a bar is (x1, x2, y) or, sloping, (x1, x2, y at x1, y at x2)
             x1, x2, by = bar[0], bar[1], bar_y(bar, x)
@@ -227,40 +223,6 @@ def sloped_line(y, slope):
     return lambda x: y + b * (x - xc) / 100
 
 
-def seg_dist(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    k = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(px - (ax + k * dx), py - (ay + k * dy))
-
-
-def deflector(t, ax, ay, length, side):
-    """A 45-degree ramp from (ax, ay) down to the left (side -1) or right (side 1): a ball coming
-    down on it is thrown that way as fast as it falls. Pins cap both ends, so a ball touching
-    an end is kicked off instead of being held against it."""
-    bx, by = ax + side * length / math.sqrt(2), ay + length / math.sqrt(2)
-    # the centre lies 20 px under the upper face
-    nx, ny = -side / math.sqrt(2), 1 / math.sqrt(2)
-    cx, cy = (ax + bx) / 2 + 20 * (-nx if side < 0 else nx) * (1 if side > 0 else 1), (ay + by) / 2 + 20 * ny
-    if side < 0:
-        cx = (ax + bx) / 2 + 20 / math.sqrt(2)
-    else:
-        cx = (ax + bx) / 2 - 20 / math.sqrt(2)
-    angle = 45 if side < 0 else -45
-    t.add(inst("esquina", cx, cy, angle=angle, xscale=round(side * length / 120, 4), depth=88))
-    t.pin(ax, ay)
-    t.pin(bx, by)
-    t.ramps.append((ax, ay, bx, by))
-
-
-def tent(t, ax, ay, length):
-    """Two ramps from one top, throwing balls to both sides."""
-    deflector(t, ax, ay, length, -1)
-    deflector(t, ax, ay, length, 1)
-    t.pins.pop()  # one pin at the shared top is enough
-    t.pins.remove((ax, ay))
-    t.pin(ax, ay)
-
-
 def stopper(t, s, x1, x2, y, angle=0, length=None):
     """A bar from x1 to x2 whose top edge runs at y (sprite 100 x 16, origin left-middle); a
     turned one is `length` long."""
@@ -299,14 +261,10 @@ def standard(name, variant, extra_ball=True, extras=()):
             hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
             t.hole(hx, lines[i](hx) + dy, base_y=lines[i](hx) if slopes[i] else None, idd=n)
             n += 1
-    for (ax, ay, length) in v.get("tents", []):
-        tent(t, ax, ay, length)
-    for (ax, ay, length, side) in v.get("ramps", []):
-        deflector(t, ax, ay, length, side)
     depths = v.get("depths", [100, 82])
     bars = []
     for i, ((y, xs), d) in enumerate(zip(rows[:-1], depths)):
-        x1, x2 = v.get("bar_x1", LEFT_FACE + 6), v.get("bar_x2", t.lane_face - 20)
+        x1, x2 = LEFT_FACE + 6, t.lane_face - 20
         bars.append((x1, x2, lines[i](x1) + d, lines[i](x2) + d) if slopes[i] else (x1, x2, y + d))
     last_y, last_xs = rows[-1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
