@@ -30,8 +30,6 @@ RIGHT_FACE = 1185         # the lane's right face
 CEILING = 90              # bottom of the ceiling strip
 LEFT_FACE = 24
 STRIP_TOP = 2470          # the button strip
-CONVEYOR_END = LANE_FACE - 16 - 79   # right end of the lowest row's conveyor on the standard frame: a ball
-                                     # carried into the lane's wall would be held there for good
 
 
 def inst(obj, x, y, **kw):
@@ -146,6 +144,9 @@ def frame_and_lane(t, c_line=651, lever=LEVER, disp=DISPENSER, lane_face=LANE_FA
     t.add(inst("palanca", lever[0], lever[1], **lv))
     t.add(inst("disepensador", disp[0], disp[1], depth=60))
     t.lane_face, t.c_line, t.wall_top = lane_face, c_line, wall_top
+    # The conveyor ends where a ball still rides clear of the lane's wall (79 px short of it):
+    # carried into the wall it would be held there for good.
+    t.conveyor_end = wx1 - 79
     return t
 
 
@@ -268,9 +269,7 @@ def standard(name, variant, extra_ball=True, extras=()):
         bars.append((x1, x2, lines[i](x1) + d, lines[i](x2) + d) if slopes[i] else (x1, x2, y + d))
     last_y, last_xs = rows[-1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
-    # The conveyor ends where a ball still rides clear of the lane's wall (79 px short of it):
-    # carried into the wall it would be held there for good.
-    bars.append((v.get("conveyor_start", lx[0] - 90), min(t.lane_face - 16 - 79, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
+    bars.append((v.get("conveyor_start", lx[0] - 90), min(t.conveyor_end, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
     t.bars = bars
     # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
     clear = v.get("keep_clear", [])

@@ -56,7 +56,7 @@ def layout(variant=None):
         if r < len(rows) - 1:
             x1, x2, d = K.LEFT_FACE + 6, t.lane_face - 20, v["depths"][r]
         else:
-            x1, x2, d = xs[0][0] - 90, K.CONVEYOR_END, 14
+            x1, x2, d = xs[0][0] - 90, t.conveyor_end, 14
         bars.append((r, x1, x2, d))
     # pins keep off the bars as on any table
     t.bars = [(x1, x2, line_y(r, rows[r][0], x1) + d, line_y(r, rows[r][0], x2) + d) for (r, x1, x2, d) in bars]

@@ -45,7 +45,7 @@ def layout(variant=None):
                 t.pin(hx, y + dy + 48)  # a catch pin: a ball bounced up from it may come to rest in the hole
     last_y, last_xs = rows[-1]
     lx = [h if not isinstance(h, (list, tuple)) else h[0] for h in last_xs]
-    conveyor = (max(K.LEFT_FACE + 6, lx[0] - 90), min(t.lane_face - 16 - 79, lx[-1] + 50), last_y + 14)  # clear of the wall
+    conveyor = (max(K.LEFT_FACE + 6, lx[0] - 90), min(t.conveyor_end, lx[-1] + 50), last_y + 14)
     bars.append(conveyor)
     t.bars = bars
     ys = [r[0] for r in rows]
