@@ -250,10 +250,10 @@ def standard(name, variant, extra_ball=True, extras=()):
     # a table of another size gives its own frame (size, lane, lever, dispenser, strip)
     t = frame_and_lane(Table(name, *v.get("size", (W, H))), wall_drop=v.get("wall_drop", 0), **v.get("frame", {}))
     rows = v["rows"]              # [(y, [x or (x, dy), ...]), ...], top to bottom
-    # A row over a catch bar may slope (v["slopes"], one per such row); its holes and its bar
-    # follow the slope. The bar stays one piece: the room holds one stopper per row.
+    # A row may slope (v["slopes"], one per row from the top, the conveyor's last); its holes
+    # and its bar follow the slope. The bar stays one piece: the room holds one stopper per row.
     slopes = list(v.get("slopes", [])) + [None] * len(rows)
-    lines = [sloped_line(y, slopes[i]) if i < len(rows) - 1 else sloped_line(y, None) for i, (y, _) in enumerate(rows)]
+    lines = [sloped_line(y, slopes[i]) for i, (y, _) in enumerate(rows)]
     n = 1
     for i, (y, xs) in enumerate(rows):
         for x in xs:
@@ -262,14 +262,17 @@ def standard(name, variant, extra_ball=True, extras=()):
             hx, dy = (x, 0) if not isinstance(x, (list, tuple)) else x
             t.hole(hx, lines[i](hx) + dy, base_y=lines[i](hx) if slopes[i] else None, idd=n)
             n += 1
+
+    def bar(i, x1, x2, d):
+        """Row i's bar from x1 to x2, d px under the row."""
+        return (x1, x2, lines[i](x1) + d, lines[i](x2) + d) if slopes[i] else (x1, x2, rows[i][0] + d)
+
     depths = v.get("depths", [100, 82])
-    bars = []
-    for i, ((y, xs), d) in enumerate(zip(rows[:-1], depths)):
-        x1, x2 = LEFT_FACE + 6, t.lane_face - 20
-        bars.append((x1, x2, lines[i](x1) + d, lines[i](x2) + d) if slopes[i] else (x1, x2, y + d))
-    last_y, last_xs = rows[-1]
+    bars = [bar(i, LEFT_FACE + 6, t.lane_face - 20, d) for i, d in zip(range(len(rows) - 1), depths)]
+    last_xs = rows[-1][1]
     lx = [x if not isinstance(x, (list, tuple)) else x[0] for x in last_xs]
-    bars.append((v.get("conveyor_start", lx[0] - 90), min(t.conveyor_end, v.get("conveyor_end", lx[-1] + 60)), last_y + 14))
+    bars.append(bar(len(rows) - 1, v.get("conveyor_start", lx[0] - 90),
+                    min(t.conveyor_end, v.get("conveyor_end", lx[-1] + 60)), 14))
     t.bars = bars
     # pins keep 28 px (their radius and 20 of air) off the lamp boards that reach into the field
     clear = v.get("keep_clear", [])
