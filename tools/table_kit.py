@@ -195,8 +195,8 @@ def place_pins(t, points, skip=None):
             t.pins.append((x, y))
 
 
-def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
-    """Staggered rows of pins, leaving every hole's approach open and keeping the gap rule."""
+def staggered(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None):
+    """The points of staggered rows of pins across the field, every other row half a pitch on."""
     x_max = (t.lane_face - 110) if x_max is None else x_max
     points = []
     for r, y in enumerate(y_rows):
@@ -204,7 +204,12 @@ def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
         while x <= x_max:
             points.append((x, y))
             x += pitch
-    place_pins(t, points, skip)
+    return points
+
+
+def pin_field(t, y_rows, pitch=120, offset=0, x_min=104, x_max=None, skip=None):
+    """Staggered rows of pins, leaving every hole's approach open and keeping the gap rule."""
+    place_pins(t, staggered(t, y_rows, pitch, offset, x_min, x_max), skip)
 
 
 def arc_points(cx, cy, r, a0, a1, step):

@@ -17,10 +17,8 @@ def palm(x, lean):
 
 def palms(t):
     """Staggered rows of pins over the upper rows, two palm trees over the conveyor."""
-    l, t_, r, b = GATE_CLEAR
-    K.pin_field(t, [910, 1005, 1301, 1400, 1500], pitch=135, offset=5,
-                skip=lambda x, y: l - 28 < x < r + 28 and t_ - 28 < y < b + 28)
-    return palm(300, 1) + palm(730, -1) + [(515, 1980), (515, 2150), (120, 2070), (925, 2070)]
+    return (K.staggered(t, [910, 1005, 1301, 1400, 1500], pitch=135, offset=5) +
+            palm(300, 1) + palm(730, -1) + [(515, 1980), (515, 2150), (120, 2070), (925, 2070)])
 
 
 VARIANT = dict(rows=K.tuned_rows(__file__, START_ROWS), pins=palms, keep_clear=[GATE_CLEAR])

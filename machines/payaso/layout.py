@@ -8,8 +8,8 @@ START_ROWS = [K.row(1250, 8, 140, 900), K.row(1700, 6, 170, 890), K.row(2330, 6,
 
 def rings(t):
     """Staggered rows of pins over the upper rows, three juggling rings over the conveyor."""
-    K.pin_field(t, [880, 990, 1100, 1451, 1545.5, 1640], pitch=140, offset=4)
-    return [p for cx in (230, 515, 800) for p in K.arc_points(cx, 2030, 95, 90, 450, 95)[:-1]]
+    return (K.staggered(t, [880, 990, 1100, 1451, 1545.5, 1640], pitch=140, offset=4) +
+            [p for cx in (230, 515, 800) for p in K.arc_points(cx, 2030, 95, 90, 450, 95)[:-1]])
 
 
 VARIANT = dict(rows=K.tuned_rows(__file__, START_ROWS), pins=rings)
