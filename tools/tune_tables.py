@@ -38,13 +38,17 @@ ROOMS = os.path.join(ROOT, "resources", "rooms")
 LIMITS = (-70, 50, 8, 110, 930, 100)
 
 
-def play(machine, v, balls, seed):
-    name = machine.ROOM
+def drop(machine, v, balls, seed):
+    """Writes the room the layout builds from v and plays it: the table and table_drop's report."""
     t = machine.layout(v)
     t.write(ROOMS)
-    out = subprocess.run([DROP, "--room", name, "--balls", str(balls), "--seed", str(seed), "--rooms", ROOMS],
+    out = subprocess.run([DROP, "--room", machine.ROOM, "--balls", str(balls), "--seed", str(seed), "--rooms", ROOMS],
                          capture_output=True, text=True).stdout
-    d = json.loads(out)
+    return t, json.loads(out)
+
+
+def play(machine, v, balls, seed):
+    t, d = drop(machine, v, balls, seed)
     # the shares in the order the holes stand, row by row, whatever ids the holes carry
     ids = [h[2].get("idd", h[2].get("ide")) for h in t.holes]
     return d, [d["holes"].get(str(i), 0) for i in ids]
@@ -59,10 +63,7 @@ def tune_slots(machine, iters, balls):
     n = len(bounds) - 1
     best = None
     for it in range(iters):
-        machine.layout(bounds).write(ROOMS)
-        out = subprocess.run([DROP, "--room", machine.ROOM, "--balls", str(balls), "--seed", str(1 + it % 5)],
-                             capture_output=True, text=True).stdout
-        d = json.loads(out)
+        _, d = drop(machine, bounds, balls, 1 + it % 5)
         vals = [d["holes"].get(str(i), 0) for i in range(1, n + 1)]
         print(it, "settled", d["settled"], "min", min(vals), "stuck", d["stuck"], vals, flush=True)
         score = (-d["stuck"], min(vals))
