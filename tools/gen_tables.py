@@ -59,7 +59,7 @@ def check(folder, lamp_rooms):
     stale = 0
     for t in build([]):
         path = os.path.join(folder, t.name + ".json")
-        want = json.loads(json.dumps({"name": t.name, "width": t.width, "height": t.height, "instances": t.items}))
+        want = json.loads(json.dumps(t.room()))
         try:
             with open(path) as f:
                 have = json.load(f)

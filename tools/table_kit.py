@@ -49,6 +49,8 @@ class Table:
         self.items = []
         self.pins = []      # (x, y)
         self.holes = []     # (x, y, ids)
+        self.hole_sites = {}  # hole index: where its row stands (pins keep clear of it, not of where tuning moved the hole)
+        self.bars = []      # catch bars and conveyor for the gap rule: (x1, x2, y) or, sloping, (x1, x2, y at x1, y at x2)
         self.vwalls = []    # vertical wall faces for the gap rule: (x_face, y1, y2, side) side -1 face looks left
 
     def add(self, d):
@@ -60,8 +62,6 @@ class Table:
 
     def hole(self, x, y, base_y=None, **ids):
         self.holes.append((x, y, ids))
-        # pins keep clear of where the row stands, not of where tuning moved the hole
-        self.hole_sites = getattr(self, "hole_sites", {})
         self.hole_sites[len(self.holes) - 1] = y if base_y is None else base_y
 
     # ---- solid gaps: a gap between 50 and 70 px wedges the ball
@@ -75,8 +75,7 @@ class Table:
                 gap = abs(x - fx) - PIN_R
                 if gap <= 72:
                     return False
-        for bar in getattr(self, "bars", []):
-            # a bar is (x1, x2, y) or, sloping, (x1, x2, y at x1, y at x2)
+        for bar in self.bars:
             x1, x2, by = bar[0], bar[1], bar_y(bar, x)
             if x1 - 80 < x < x2 + 80 and by - 60 - 20 < y < by + 16 + 80:
                 return False
@@ -92,11 +91,14 @@ class Table:
             return False
         return True
 
+    def room(self):
+        """The room file's contents."""
+        return {"name": self.name, "width": self.width, "height": self.height, "instances": self.items}
+
     def write(self, folder):
-        out = {"name": self.name, "width": self.width, "height": self.height, "instances": self.items}
         path = os.path.join(folder, self.name + ".json")
         with open(path, "w") as f:
-            json.dump(out, f, indent=1)
+            json.dump(self.room(), f, indent=1)
             f.write("\n")
         return path
 
